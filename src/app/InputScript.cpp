@@ -1,0 +1,72 @@
+#include "app/InputScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace quakemor::app {
+
+std::optional<std::multimap<int, ScriptedEvent>> parseInputScript(const std::string& text, const std::string& label,
+                                                                  std::string& error)
+{
+    std::multimap<int, ScriptedEvent> events;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') {
+            continue;
+        }
+        const auto bad = [&](const std::string& what) {
+            error = label + ":" + std::to_string(number) + ": " + what;
+            return std::nullopt;
+        };
+        std::istringstream words(line);
+        long long tick = 0;
+        std::string verb;
+        if (!(words >> tick) || tick < 1 || tick > 100000000) {
+            return bad("expected a tick number from 1");
+        }
+        if (!(words >> verb)) {
+            return bad("expected press, release, tap or key");
+        }
+        const int frame = static_cast<int>(tick);
+        if (verb == "press" || verb == "release" || verb == "tap") {
+            double x = 0, y = 0;
+            if (!(words >> x >> y) || !std::isfinite(x) || !std::isfinite(y)) {
+                return bad("expected X Y after " + verb);
+            }
+            if (verb != "release") events.insert({frame, {ScriptedEvent::Type::Press, x, y}});
+            if (verb != "press") events.insert({frame, {ScriptedEvent::Type::Release, x, y}});
+        } else if (verb == "key") {
+            std::string key;
+            words >> key;
+            if (key == "back") events.insert({frame, {ScriptedEvent::Type::Back, 0, 0}});
+            else if (key == "space") events.insert({frame, {ScriptedEvent::Type::Space, 0, 0}});
+            else return bad("expected key back or key space");
+        } else {
+            return bad("unknown event \"" + verb + "\"");
+        }
+        std::string extra;
+        if (words >> extra) {
+            return bad("unexpected \"" + extra + "\" at the end of the line");
+        }
+    }
+    return events;
+}
+
+std::optional<std::multimap<int, ScriptedEvent>> readInputScript(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the input script";
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return parseInputScript(buffer.str(), path, error);
+}
+
+} // namespace quakemor::app

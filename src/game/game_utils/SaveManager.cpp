@@ -1,0 +1,343 @@
+#include "game_utils/SaveManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "Utils.h"
+#include "game_utils/GameSlot.h"
+#include "platform/core/Trace.h"
+#include "platform/store/StoreBackend.h"
+
+namespace quakemor {
+
+using nlohmann::json;
+
+json SaveManager::LocalData;
+
+namespace {
+
+platform::StoreBackend* storeBackend = nullptr;
+bool storeOpened = false;
+
+constexpr int STORED_SLOTS = 3;
+
+// Ranges of the game variables that are used as indices.
+constexpr int MAX_STREAK = 3;
+constexpr int LAST_POWER_UP = 4;
+constexpr int NO_POWER_UP = -1;
+
+// Every GameSlot field with its stored name, in the slot's order.
+template <typename Slot, typename Visit>
+void forEachField(Slot& slot, Visit&& visit)
+{
+    visit("levelUnlocked", slot.levelUnlocked);
+    visit("levelUnlockedEasy", slot.levelUnlockedEasy);
+    visit("levelSeqUnlocked", slot.levelSeqUnlocked);
+    visit("doorUnlocked", slot.doorUnlocked);
+    visit("worldUnlocked", slot.worldUnlocked);
+    visit("levelTime", slot.levelTime);
+    visit("levelItems", slot.levelItems);
+    visit("levelItemsEasy", slot.levelItemsEasy);
+    visit("levelPerfect", slot.levelPerfect);
+    visit("gameProgression", slot.gameProgression);
+    visit("gameVariables", slot.gameVariables);
+    visit("skinUnlocked", slot.skinUnlocked);
+    visit("gameDate1", slot.gameDate1);
+    visit("gameDate2", slot.gameDate2);
+    visit("gameDate3", slot.gameDate3);
+    visit("playerInventory", slot.playerInventory);
+}
+
+template <typename Field>
+constexpr bool IS_DATE = std::is_same_v<std::remove_cvref_t<Field>, GameDate>;
+
+// Whole numbers only; a real with no fraction (3.0) is still the number it says.
+std::optional<std::int64_t> readWholeNumber(const json& value)
+{
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<std::int64_t>(number);
+    }
+    if (value.is_number_integer()) {
+        return value.get<std::int64_t>();
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        // 2^63 is exactly representable; anything from there on does not fit.
+        if (std::isfinite(number) && number == std::trunc(number) && number >= -0x1p63 && number < 0x1p63) {
+            return static_cast<std::int64_t>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> readElement(const json& value, bool /*type*/)
+{
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    return std::nullopt;
+}
+
+std::optional<int> readElement(const json& value, int /*type*/)
+{
+    const std::optional<std::int64_t> number = readWholeNumber(value);
+    if (number && *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max()) {
+        return static_cast<int>(*number);
+    }
+    return std::nullopt;
+}
+
+std::optional<GameDate> readDate(const json& value)
+{
+    if (!value.is_object()) {
+        return std::nullopt;
+    }
+    const auto date = value.find("date");
+    if (date == value.end()) {
+        return std::nullopt;
+    }
+    return readWholeNumber(*date);
+}
+
+json dateToJson(GameDate date) { return json{{"date", date}}; }
+
+json slotToJson(const GameSlot& slot)
+{
+    json stored = json::object();
+    forEachField(slot, [&stored](const char* name, const auto& field) {
+        if constexpr (IS_DATE<decltype(field)>) {
+            stored[name] = dateToJson(field);
+        } else {
+            stored[name] = field;
+        }
+    });
+    return stored;
+}
+
+// A new slot overlaid with every readable element of the stored one.
+GameSlot slotFromJson(const json& stored)
+{
+    GameSlot slot;
+    if (!stored.is_object()) {
+        return slot;
+    }
+    forEachField(slot, [&stored](const char* name, auto& field) {
+        const auto value = stored.find(name);
+        if (value == stored.end()) {
+            return;
+        }
+        if constexpr (IS_DATE<decltype(field)>) {
+            if (const std::optional<GameDate> date = readDate(*value)) {
+                field = *date;
+            }
+        } else {
+            if (!value->is_array()) {
+                return;
+            }
+            const std::size_t count = std::min(field.size(), value->size());
+            for (std::size_t i = 0; i < count; ++i) {
+                if (const auto element = readElement((*value)[i], field[i])) {
+                    field[i] = *element;
+                }
+            }
+        }
+    });
+    return slot;
+}
+
+// Replaces, in place, each missing or ill-typed element of a stored slot with the default's,
+// and lengthens short arrays; readable elements, and anything beyond, stay as stored.
+void repairSlot(json& stored, const GameSlot& defaults)
+{
+    if (!stored.is_object()) {
+        stored = slotToJson(defaults);
+        return;
+    }
+    forEachField(defaults, [&stored](const char* name, const auto& field) {
+        json& value = stored[name];
+        if constexpr (IS_DATE<decltype(field)>) {
+            if (!readDate(value)) {
+                value = dateToJson(field);
+            }
+        } else {
+            if (!value.is_array()) {
+                value = field;
+                return;
+            }
+            for (std::size_t i = 0; i < field.size(); ++i) {
+                if (i >= value.size()) {
+                    value.push_back(field[i]);
+                } else if (!readElement(value[i], field[i])) {
+                    value[i] = field[i];
+                }
+            }
+        }
+    });
+}
+
+// Makes LocalData a whole store: switches, init and three whole slots.
+void repairStore()
+{
+    json& store = SaveManager::LocalData;
+    if (!store.is_object()) {
+        store = json::object();
+    }
+    for (const char* key : {"MusicOn", "SoundOn"}) {
+        if (!store[key].is_boolean()) {
+            store[key] = true;
+        }
+    }
+    store["init"] = true;
+    json& slots = store["slot"];
+    if (!slots.is_array()) {
+        slots = json::array();
+    }
+    while (slots.size() < STORED_SLOTS) {
+        slots.push_back(nullptr);
+    }
+    for (std::size_t i = 0; i < STORED_SLOTS; ++i) {
+        repairSlot(slots[i], GameSlot());
+    }
+}
+
+std::size_t currentSlotIndex()
+{
+    return Utils::CurrentSlot >= 0 && Utils::CurrentSlot < STORED_SLOTS ? static_cast<std::size_t>(Utils::CurrentSlot) : 0;
+}
+
+// Stored numbers that later index arrays or pick levels are brought back into range.
+void clampIndices(GameSlot::Variables& variables)
+{
+    int& level = variables[GameSlot::VARIABLE_LAST_LEVEL];
+    if (level < 1 || level > Utils::LAST_LEVEL) {
+        level = 1;
+    }
+    int& streak = variables[GameSlot::VARIABLE_STREAK];
+    if (streak < 0 || streak > MAX_STREAK) {
+        streak = 0;
+    }
+    int& powerUp = variables[GameSlot::VARIABLE_POWER_UP];
+    if (powerUp < NO_POWER_UP || powerUp > LAST_POWER_UP) {
+        powerUp = NO_POWER_UP;
+    }
+}
+
+// Writes elements 0..N-1 of a stored array, keeping whatever a longer stored array holds beyond.
+template <typename Array>
+void copyInto(json& stored, const Array& field)
+{
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        stored[i] = field[i];
+    }
+}
+
+} // namespace
+
+void SaveManager::Init()
+{
+    storeOpened = true;
+    LocalData = json::object();
+
+    std::optional<std::string> text = storeBackend != nullptr ? storeBackend->read() : std::nullopt;
+    bool initialised = false;
+    if (text) {
+        json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+        if (parsed.is_object() && parsed.contains("init")) {
+            LocalData = std::move(parsed);
+            initialised = true;
+        } else {
+            // Overwriting it would lose whatever the player had: keep it, start afresh.
+            storeBackend->setAside();
+            platform::Trace("The store could not be read; it was set aside and a new one begun");
+        }
+    }
+
+    if (initialised) {
+        repairStore();
+        Utils::MusicOn = LocalData["MusicOn"].get<bool>();
+        Utils::SoundOn = LocalData["SoundOn"].get<bool>();
+    } else {
+        LocalData["slot"] = json::array();
+        for (int i = 0; i < STORED_SLOTS; ++i) {
+            LocalData["slot"].push_back(slotToJson(GameSlot()));
+        }
+        LocalData["MusicOn"] = true;
+        LocalData["SoundOn"] = true;
+        Utils::MusicOn = true;
+        Utils::SoundOn = true;
+        LocalData["init"] = true;
+    }
+    Save();
+}
+
+void SaveManager::LoadSlot()
+{
+    const json* stored = nullptr;
+    if (LocalData.is_object()) {
+        const auto slots = LocalData.find("slot");
+        if (slots != LocalData.end() && slots->is_array() && currentSlotIndex() < slots->size()) {
+            stored = &(*slots)[currentSlotIndex()];
+        }
+    }
+    GameSlot loaded = slotFromJson(stored != nullptr ? *stored : json());
+    clampIndices(loaded.gameVariables);
+    Utils::Slot = loaded;
+}
+
+void SaveManager::SaveSlot()
+{
+    if (!storeOpened) {
+        return;
+    }
+    repairStore();
+    json& stored = LocalData["slot"][currentSlotIndex()];
+    forEachField(Utils::Slot, [&stored](const char* name, const auto& field) {
+        if constexpr (IS_DATE<decltype(field)>) {
+            stored[name] = dateToJson(field);
+        } else {
+            copyInto(stored[name], field);
+        }
+    });
+    Save();
+}
+
+void SaveManager::SaveGameVariables()
+{
+    if (!storeOpened) {
+        return;
+    }
+    repairStore();
+    copyInto(LocalData["slot"][currentSlotIndex()]["gameVariables"], Utils::Slot.gameVariables);
+    Save();
+}
+
+void SaveManager::Save()
+{
+    if (!storeOpened || storeBackend == nullptr) {
+        return;
+    }
+    const std::string text = LocalData.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (!storeBackend->write(text)) {
+        platform::Trace("The store could not be written");
+    }
+}
+
+void SaveManager::SetBackend(platform::StoreBackend* backend) { storeBackend = backend; }
+
+void SaveManager::Reset()
+{
+    LocalData = json();
+    storeBackend = nullptr;
+    storeOpened = false;
+}
+
+} // namespace quakemor

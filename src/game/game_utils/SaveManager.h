@@ -1,0 +1,46 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace quakemor {
+
+namespace platform {
+class StoreBackend;
+} // namespace platform
+
+// Opens the game's one store ("quakemor_02"), creates it on the first run and copies save
+// slot 0 between it and Utils::Slot. Static, over an injected backend.
+//
+// The store is a JSON object:
+//   {"init": true, "MusicOn": true, "SoundOn": true,
+//    "slot": [ three slots: {"levelUnlocked": [300 booleans], ..., "gameVariables": [64 integers],
+//              "gameDate1": {"date": <milliseconds since the epoch>}, ...} ]}
+// Each slot field is stored under its GameSlot name. Dates are wrapped in an object so they
+// can never be mistaken for a count.
+//
+// A damaged store never stops the game: an element that is missing or of the wrong type
+// takes its new-slot value, the switches default to on, and a store that cannot be parsed
+// at all is set aside and the game starts as on a first run.
+class SaveManager {
+public:
+    // The open store's record; the sound switch writes its MusicOn and SoundOn directly.
+    static nlohmann::json LocalData;
+
+    // Opens the store, repairs what is damaged, or creates it on the first run; then saves.
+    static void Init();
+    // Stored slot 0 into Utils::Slot, with the numbers used as indices brought into range.
+    static void LoadSlot();
+    // Utils::Slot into stored slot 0, then Save.
+    static void SaveSlot();
+    // Only the game variables of Utils::Slot into stored slot 0, then Save.
+    static void SaveGameVariables();
+    // Writes LocalData as it is. Nothing is written before Init has opened the store.
+    static void Save();
+
+    // Non-owning; the backend must outlive its use. Without one nothing is read or written.
+    static void SetBackend(platform::StoreBackend* backend);
+    // Back to before Init, with no backend (tests).
+    static void Reset();
+};
+
+} // namespace quakemor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "interfaces/panels/ArtworkScripts.h"
+#include "platform/display/Clip.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Events.h"
+#include "states/IState.h"
+
+namespace quakemor {
+
+class MenuBackgroundPanel;
+
+// The ending after the last level: the ending artwork over the backdrop and the last
+// achievement; continue (the button or the space key) returns to the title, once.
+class GameEndState final : public IState {
+public:
+    GameEndState();
+    ~GameEndState() override;
+
+    void enterState(Game& game) override;
+    void updateState(Game& game) override;
+    void exitState(Game& game) override;
+    const char* className() const override { return "GameEndState"; }
+
+    bool readyToGetOut = false;
+
+    platform::DisplayContainerPtr container;
+    std::shared_ptr<MenuBackgroundPanel> menuBackgroundPanel;
+    platform::ClipPtr endingBackground; ///< registration at its top left; child continueButton
+
+private:
+    void endGameHandler();
+    void endGameKeyHandler(platform::KeyEvent& event);
+    void stopListening();
+
+    ArtworkScripts scripts_;
+    platform::DisplayObjectPtr continueButton_;
+    int continueListener_ = 0;
+    int keyListener_ = 0;
+    bool continued_ = false;
+};
+
+} // namespace quakemor

@@ -1,0 +1,648 @@
+#include "platform/audio/SoundDataReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace quakemor::platform {
+
+using nlohmann::json;
+
+namespace {
+
+// A fault found inside a document; the file name is added where the document was opened.
+struct Problem {
+    std::string where;
+    std::string what;
+};
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) { throw Problem{where, what}; }
+
+std::string describe(const json& value)
+{
+    std::string text = value.dump();
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
+
+const json& object(const json& value, const std::string& where)
+{
+    if (!value.is_object()) {
+        fail(where, "expected an object, found " + describe(value));
+    }
+    return value;
+}
+
+void onlyKeys(const json& value, const std::string& where, std::initializer_list<const char*> allowed)
+{
+    for (const auto& [key, item] : value.items()) {
+        if (std::none_of(allowed.begin(), allowed.end(), [&key](const char* name) { return key == name; })) {
+            std::string known;
+            for (const char* name : allowed) {
+                known += known.empty() ? name : std::string(", ") + name;
+            }
+            fail(where, "unknown key \"" + key + "\" (known: " + known + ")");
+        }
+    }
+}
+
+double number(const json& parent, const char* key, double fallback, double low, double high, const std::string& where)
+{
+    if (!parent.contains(key)) {
+        return fallback;
+    }
+    const json& value = parent.at(key);
+    const std::string place = where + "." + key;
+    if (!value.is_number()) {
+        fail(place, "expected a number, found " + describe(value));
+    }
+    const double result = value.get<double>();
+    if (!std::isfinite(result) || result < low || result > high) {
+        std::ostringstream range;
+        range << "must be between " << low << " and " << high << ", found " << result;
+        fail(place, range.str());
+    }
+    return result;
+}
+
+bool boolean(const json& parent, const char* key, bool fallback, const std::string& where)
+{
+    if (!parent.contains(key)) {
+        return fallback;
+    }
+    const json& value = parent.at(key);
+    if (!value.is_boolean()) {
+        fail(where + "." + key, "expected true or false, found " + describe(value));
+    }
+    return value.get<bool>();
+}
+
+std::string text(const json& parent, const char* key, const std::string& where)
+{
+    if (!parent.contains(key)) {
+        fail(where, std::string("missing \"") + key + "\"");
+    }
+    const json& value = parent.at(key);
+    if (!value.is_string()) {
+        fail(where + "." + key, "expected a string, found " + describe(value));
+    }
+    return value.get<std::string>();
+}
+
+const json& array(const json& parent, const char* key, const std::string& where)
+{
+    if (!parent.contains(key)) {
+        fail(where, std::string("missing \"") + key + "\"");
+    }
+    const json& value = parent.at(key);
+    if (!value.is_array() || value.empty()) {
+        fail(where + "." + key, "expected a list with at least one entry, found " + describe(value));
+    }
+    return value;
+}
+
+double noteOrFail(const std::string& note, const std::string& where)
+{
+    try {
+        return SoundDataReader::NoteFrequency(note);
+    } catch (const std::invalid_argument&) {
+        fail(where, "\"" + note + "\" is not a note (write it like C4, F#3 or Bb2)");
+    }
+}
+
+// A number, a note name, or a list of [seconds, value] points with rising times.
+Curve curve(const json& parent, const char* key, bool geometric, double low, double high, const std::string& where)
+{
+    if (!parent.contains(key)) {
+        return {};
+    }
+    const json& value = parent.at(key);
+    const std::string place = where + "." + key;
+    const auto checked = [&](double v, const std::string& at) {
+        if (!std::isfinite(v) || v < low || v > high) {
+            std::ostringstream range;
+            range << "must be between " << low << " and " << high << ", found " << v;
+            fail(at, range.str());
+        }
+        return v;
+    };
+    if (value.is_number()) {
+        return Curve({{0.0, checked(value.get<double>(), place)}}, geometric);
+    }
+    if (value.is_string() && geometric) {
+        return Curve({{0.0, checked(noteOrFail(value.get<std::string>(), place), place)}}, geometric);
+    }
+    if (!value.is_array() || value.empty()) {
+        fail(place, "expected a number or a list of [seconds, value] points, found " + describe(value));
+    }
+    std::vector<std::pair<double, double>> points;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const json& point = value[i];
+        const std::string at = place + "[" + std::to_string(i) + "]";
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number()
+            || !(point[1].is_number() || (geometric && point[1].is_string()))) {
+            fail(at, "expected a [seconds, value] pair, found " + describe(point));
+        }
+        const double time = point[0].get<double>();
+        if (!std::isfinite(time) || time < 0.0 || (!points.empty() && time < points.back().first)) {
+            fail(at, "times must start at 0 or later and never go back");
+        }
+        const double v = point[1].is_string() ? noteOrFail(point[1].get<std::string>(), at) : point[1].get<double>();
+        points.emplace_back(time, checked(v, at));
+    }
+    return Curve(std::move(points), geometric);
+}
+
+Waveform waveform(const json& voice, const std::string& where)
+{
+    const std::string name = text(voice, "wave", where);
+    if (name == "sine") return Waveform::Sine;
+    if (name == "square") return Waveform::Square;
+    if (name == "saw") return Waveform::Saw;
+    if (name == "triangle") return Waveform::Triangle;
+    if (name == "noise") return Waveform::Noise;
+    fail(where + ".wave", "unknown wave \"" + name + "\" (known: sine, square, saw, triangle, noise)");
+}
+
+FilterSpec filter(const json& voice, const std::string& where)
+{
+    FilterSpec result;
+    if (!voice.contains("filter")) {
+        return result;
+    }
+    const std::string place = where + ".filter";
+    const json& value = object(voice.at("filter"), place);
+    onlyKeys(value, place, {"type", "cutoff", "resonance"});
+    const std::string type = text(value, "type", place);
+    if (type == "lowpass") {
+        result.type = FilterType::LowPass;
+    } else if (type == "highpass") {
+        result.type = FilterType::HighPass;
+    } else if (type == "bandpass") {
+        result.type = FilterType::BandPass;
+    } else {
+        fail(place + ".type", "unknown filter \"" + type + "\" (known: lowpass, highpass, bandpass)");
+    }
+    if (!value.contains("cutoff")) {
+        fail(place, "missing \"cutoff\"");
+    }
+    result.cutoff = curve(value, "cutoff", true, 10.0, 22000.0, place);
+    result.resonance = number(value, "resonance", 0.707, 0.1, 20.0, place);
+    return result;
+}
+
+Adsr envelope(const json& voice, const std::string& where)
+{
+    Adsr result;
+    if (!voice.contains("amp")) {
+        return result;
+    }
+    const std::string place = where + ".amp";
+    const json& value = object(voice.at("amp"), place);
+    onlyKeys(value, place, {"attack", "decay", "sustain", "release"});
+    result.attack = number(value, "attack", result.attack, 0.0, 30.0, place);
+    result.decay = number(value, "decay", result.decay, 0.0, 30.0, place);
+    result.sustain = number(value, "sustain", result.sustain, 0.0, 1.0, place);
+    result.release = number(value, "release", result.release, 0.0, 30.0, place);
+    return result;
+}
+
+VoiceSpec voiceFrom(const json& value, const std::string& where, bool inEffect)
+{
+    object(value, where);
+    onlyKeys(value, where,
+        {"wave", "start", "length", "frequency", "semitones", "transpose", "unison", "detune", "spread", "duty",
+            "vibrato", "amp", "gain", "filter", "drive", "pan"});
+    VoiceSpec voice;
+    voice.wave = waveform(value, where);
+    voice.start = number(value, "start", 0.0, 0.0, 60.0, where);
+    if (!inEffect && value.contains("length")) {
+        fail(where + ".length", "an instrument's voice lasts as long as the note it plays; hold notes with -");
+    }
+    voice.length = number(value, "length", voice.length, 0.0, 60.0, where);
+    voice.frequency = curve(value, "frequency", true, 1.0, 20000.0, where);
+    if (inEffect && voice.frequency.empty() && voice.wave != Waveform::Noise) {
+        fail(where, "an effect's voice needs a \"frequency\" (Hz, a note name or a list of points)");
+    }
+    voice.semitones = curve(value, "semitones", false, -96.0, 96.0, where);
+    voice.transpose = number(value, "transpose", 0.0, -48.0, 48.0, where);
+    voice.unison = static_cast<int>(number(value, "unison", 1.0, 1.0, 8.0, where));
+    voice.detune = number(value, "detune", 0.0, 0.0, 1200.0, where);
+    voice.spread = number(value, "spread", 0.0, 0.0, 1.0, where);
+    voice.duty = number(value, "duty", 0.5, 0.01, 0.99, where);
+    if (value.contains("vibrato")) {
+        const std::string place = where + ".vibrato";
+        const json& vibrato = object(value.at("vibrato"), place);
+        onlyKeys(vibrato, place, {"rate", "depth"});
+        voice.vibratoRate = number(vibrato, "rate", 5.0, 0.0, 50.0, place);
+        voice.vibratoDepth = number(vibrato, "depth", 0.0, 0.0, 1200.0, place);
+    }
+    voice.amp = envelope(value, where);
+    voice.gain = number(value, "gain", 1.0, 0.0, 4.0, where);
+    voice.filter = filter(value, where);
+    voice.drive = number(value, "drive", 0.0, 0.0, 50.0, where);
+    voice.pan = number(value, "pan", 0.0, -1.0, 1.0, where);
+    return voice;
+}
+
+std::vector<VoiceSpec> voicesFrom(const json& parent, const std::string& where, bool inEffect)
+{
+    const json& list = array(parent, "voices", where);
+    std::vector<VoiceSpec> voices;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        voices.push_back(voiceFrom(list[i], where + ".voices[" + std::to_string(i) + "]", inEffect));
+    }
+    return voices;
+}
+
+DelaySpec delayFrom(const json& parent, const std::string& where)
+{
+    DelaySpec delay;
+    if (!parent.contains("delay")) {
+        return delay;
+    }
+    const std::string place = where + ".delay";
+    const json& value = object(parent.at("delay"), place);
+    onlyKeys(value, place, {"time", "feedback", "mix", "damping", "pingPong"});
+    delay.time = number(value, "time", 0.0, 0.001, 2.0, place);
+    delay.feedback = number(value, "feedback", 0.0, 0.0, 0.95, place);
+    delay.mix = number(value, "mix", 0.0, 0.0, 1.0, place);
+    delay.damping = number(value, "damping", delay.damping, 100.0, 20000.0, place);
+    delay.pingPong = boolean(value, "pingPong", false, place);
+    return delay;
+}
+
+json parseDocument(const std::string& input)
+{
+    try {
+        return json::parse(input, nullptr, true, true);
+    } catch (const json::parse_error& error) {
+        fail("(document)", std::string("not valid JSON: ") + error.what());
+    }
+}
+
+std::string readWhole(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw SoundDataError(file.string() + ": cannot be opened");
+    }
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return content.str();
+}
+
+// --- music ---
+
+struct StepToken {
+    enum Kind { Rest, Tie, Notes } kind = Rest;
+    std::vector<double> frequencies; // empty for a drum hit: the instrument's own pitch
+    double velocity = 1.0;
+};
+
+StepToken token(const std::string& word, const std::string& where)
+{
+    StepToken result;
+    if (word == ".") {
+        return result;
+    }
+    if (word == "-") {
+        result.kind = StepToken::Tie;
+        return result;
+    }
+    result.kind = StepToken::Notes;
+    if (word == "X" || word == "x" || word == "o") {
+        result.velocity = word == "X" ? 1.0 : word == "x" ? 0.75 : 0.45;
+        return result;
+    }
+    std::string notes = word;
+    result.velocity = 0.8;
+    if (notes.size() > 1 && notes.back() == '!') {
+        result.velocity = 1.0;
+        notes.pop_back();
+    }
+    std::size_t begin = 0;
+    while (begin <= notes.size()) {
+        const std::size_t end = std::min(notes.find('+', begin), notes.size());
+        const std::string note = notes.substr(begin, end - begin);
+        try {
+            result.frequencies.push_back(SoundDataReader::NoteFrequency(note));
+        } catch (const std::invalid_argument&) {
+            fail(where, "\"" + word + "\" is not a step (write . for a rest, - to hold, X x o for a hit, "
+                "or notes like C4, F#3 or A3+C4+E4, with ! for an accent)");
+        }
+        begin = end + 1;
+    }
+    return result;
+}
+
+struct Pattern {
+    int instrument = 0;
+    int bars = 0;
+    std::vector<NoteEvent> notes; // times from the pattern's start, in steps until laid out
+};
+
+Pattern patternFrom(const json& value, const std::string& where, const std::map<std::string, int>& instruments,
+    const std::vector<InstrumentSpec>& specs, int beatsPerBar, int stepsPerBeatDefault)
+{
+    object(value, where);
+    onlyKeys(value, where, {"instrument", "stepsPerBeat", "velocity", "transpose", "bars"});
+    const std::string instrumentName = text(value, "instrument", where);
+    const auto found = instruments.find(instrumentName);
+    if (found == instruments.end()) {
+        fail(where + ".instrument", "no instrument is called \"" + instrumentName + "\"");
+    }
+    Pattern pattern;
+    pattern.instrument = found->second;
+    const int stepsPerBeat = static_cast<int>(number(value, "stepsPerBeat", stepsPerBeatDefault, 1, 16, where));
+    const double velocity = number(value, "velocity", 1.0, 0.0, 2.0, where);
+    const double transpose = std::exp2(number(value, "transpose", 0.0, -48.0, 48.0, where) / 12.0);
+    const json& bars = array(value, "bars", where);
+    pattern.bars = static_cast<int>(bars.size());
+    const int stepsPerBar = beatsPerBar * stepsPerBeat;
+    const double beatsPerStep = 1.0 / stepsPerBeat;
+
+    std::vector<std::size_t> sounding; // indices in pattern.notes of the notes a tie would hold
+    for (std::size_t bar = 0; bar < bars.size(); ++bar) {
+        const std::string barWhere = where + ".bars[" + std::to_string(bar) + "]";
+        if (!bars[bar].is_string()) {
+            fail(barWhere, "expected a string of steps, found " + describe(bars[bar]));
+        }
+        std::istringstream words(bars[bar].get<std::string>());
+        std::vector<std::string> steps;
+        for (std::string word; words >> word;) {
+            steps.push_back(word);
+        }
+        if (static_cast<int>(steps.size()) != stepsPerBar) {
+            fail(barWhere, "has " + std::to_string(steps.size()) + " steps, a bar has " + std::to_string(stepsPerBar)
+                + " (" + std::to_string(beatsPerBar) + " beats of " + std::to_string(stepsPerBeat) + ")");
+        }
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            const std::string stepWhere = barWhere + " step " + std::to_string(step + 1);
+            const StepToken parsed = token(steps[step], stepWhere);
+            const double beat = static_cast<double>(bar * stepsPerBar + step) * beatsPerStep;
+            switch (parsed.kind) {
+            case StepToken::Rest:
+                sounding.clear();
+                break;
+            case StepToken::Tie:
+                if (sounding.empty()) {
+                    fail(stepWhere, "\"-\" holds a note, but no note sounds here");
+                }
+                for (const std::size_t index : sounding) {
+                    pattern.notes[index].duration += beatsPerStep;
+                }
+                break;
+            case StepToken::Notes: {
+                sounding.clear();
+                std::vector<double> frequencies = parsed.frequencies;
+                if (frequencies.empty()) {
+                    frequencies.push_back(specs[static_cast<std::size_t>(pattern.instrument)].hitFrequency);
+                }
+                for (const double frequency : frequencies) {
+                    sounding.push_back(pattern.notes.size());
+                    NoteEvent note;
+                    note.instrument = pattern.instrument;
+                    note.time = beat; // in beats here
+                    note.duration = beatsPerStep;
+                    note.frequency = frequency * (parsed.frequencies.empty() ? 1.0 : transpose);
+                    note.velocity = parsed.velocity * velocity;
+                    pattern.notes.push_back(note);
+                }
+                break;
+            }
+            }
+        }
+    }
+    return pattern;
+}
+
+MusicSpec musicFrom(const json& root, const std::string& name)
+{
+    object(root, "(top)");
+    onlyKeys(root, "(top)",
+        {"tempo", "beatsPerBar", "stepsPerBeat", "swing", "bars", "peak", "drive", "instruments", "patterns",
+            "sections", "arrangement"});
+    MusicSpec music;
+    music.name = name;
+    if (!root.contains("tempo")) {
+        fail("(top)", "missing \"tempo\"");
+    }
+    music.tempo = number(root, "tempo", 120.0, 30.0, 300.0, "(top)");
+    music.beatsPerBar = static_cast<int>(number(root, "beatsPerBar", 4, 1, 16, "(top)"));
+    const int stepsPerBeat = static_cast<int>(number(root, "stepsPerBeat", 4, 1, 16, "(top)"));
+    const double swing = number(root, "swing", 0.0, 0.0, 0.5, "(top)");
+    music.peak = number(root, "peak", music.peak, 0.05, 1.0, "(top)");
+    music.drive = number(root, "drive", 0.0, 0.0, 10.0, "(top)");
+
+    std::map<std::string, int> instrumentIndex;
+    if (!root.contains("instruments")) {
+        fail("(top)", "missing \"instruments\"");
+    }
+    for (const auto& [key, value] : object(root.at("instruments"), "instruments").items()) {
+        const std::string where = "instruments." + key;
+        object(value, where);
+        onlyKeys(value, where, {"gain", "pan", "gate", "hit", "delay", "voices"});
+        InstrumentSpec instrument;
+        instrument.name = key;
+        instrument.gain = number(value, "gain", 1.0, 0.0, 4.0, where);
+        instrument.pan = number(value, "pan", 0.0, -1.0, 1.0, where);
+        instrument.gate = number(value, "gate", instrument.gate, 0.05, 4.0, where);
+        if (value.contains("hit")) {
+            instrument.hitFrequency = noteOrFail(text(value, "hit", where), where + ".hit");
+        }
+        instrument.delay = delayFrom(value, where);
+        instrument.voices = voicesFrom(value, where, false);
+        instrumentIndex[key] = static_cast<int>(music.instruments.size());
+        music.instruments.push_back(std::move(instrument));
+    }
+
+    std::map<std::string, Pattern> patterns;
+    if (!root.contains("patterns")) {
+        fail("(top)", "missing \"patterns\"");
+    }
+    for (const auto& [key, value] : object(root.at("patterns"), "patterns").items()) {
+        patterns[key] = patternFrom(value, "patterns." + key, instrumentIndex, music.instruments, music.beatsPerBar,
+            stepsPerBeat);
+    }
+
+    std::map<std::string, std::pair<int, std::vector<std::string>>> sections;
+    if (!root.contains("sections")) {
+        fail("(top)", "missing \"sections\"");
+    }
+    for (const auto& [key, value] : object(root.at("sections"), "sections").items()) {
+        const std::string where = "sections." + key;
+        object(value, where);
+        onlyKeys(value, where, {"bars", "patterns"});
+        if (!value.contains("bars")) {
+            fail(where, "missing \"bars\"");
+        }
+        const int bars = static_cast<int>(number(value, "bars", 1, 1, 512, where));
+        std::vector<std::string> used;
+        const json& list = array(value, "patterns", where);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string at = where + ".patterns[" + std::to_string(i) + "]";
+            if (!list[i].is_string()) {
+                fail(at, "expected a pattern name, found " + describe(list[i]));
+            }
+            const std::string patternName = list[i].get<std::string>();
+            const auto pattern = patterns.find(patternName);
+            if (pattern == patterns.end()) {
+                fail(at, "no pattern is called \"" + patternName + "\"");
+            }
+            if (bars % pattern->second.bars != 0) {
+                fail(at, "pattern \"" + patternName + "\" is " + std::to_string(pattern->second.bars)
+                    + " bars long, which does not fill the section's " + std::to_string(bars) + " bars");
+            }
+            used.push_back(patternName);
+        }
+        sections[key] = {bars, std::move(used)};
+    }
+
+    const json& arrangement = array(root, "arrangement", "(top)");
+    const double secondsPerBeat = 60.0 / music.tempo;
+    const double swingBeats = swing / stepsPerBeat;
+    int bar = 0;
+    for (std::size_t i = 0; i < arrangement.size(); ++i) {
+        const std::string at = "arrangement[" + std::to_string(i) + "]";
+        if (!arrangement[i].is_string()) {
+            fail(at, "expected a section name, found " + describe(arrangement[i]));
+        }
+        const auto section = sections.find(arrangement[i].get<std::string>());
+        if (section == sections.end()) {
+            fail(at, "no section is called \"" + arrangement[i].get<std::string>() + "\"");
+        }
+        const auto& [sectionBars, used] = section->second;
+        for (const std::string& patternName : used) {
+            const Pattern& pattern = patterns.at(patternName);
+            for (int repeat = 0; repeat < sectionBars / pattern.bars; ++repeat) {
+                const double startBeat = static_cast<double>((bar + repeat * pattern.bars) * music.beatsPerBar);
+                for (NoteEvent note : pattern.notes) {
+                    // Swing pushes every second step of the grid late.
+                    const double step = note.time * stepsPerBeat;
+                    const bool offbeat = std::abs(step - std::round(step)) < 1e-9
+                        && static_cast<long>(std::lround(step)) % 2 == 1;
+                    const double beat = startBeat + note.time + (offbeat ? swingBeats : 0.0);
+                    note.time = beat * secondsPerBeat;
+                    note.duration *= secondsPerBeat;
+                    music.notes.push_back(note);
+                }
+            }
+        }
+        bar += sectionBars;
+    }
+    music.bars = bar;
+    if (!root.contains("bars")) {
+        fail("(top)", "missing \"bars\"");
+    }
+    const int declared = static_cast<int>(number(root, "bars", 0, 1, 4096, "(top)"));
+    if (declared != bar) {
+        fail("bars", "says " + std::to_string(declared) + ", but the arrangement adds up to " + std::to_string(bar));
+    }
+    music.loopSeconds = bar * music.beatsPerBar * secondsPerBeat;
+    std::stable_sort(music.notes.begin(), music.notes.end(),
+        [](const NoteEvent& a, const NoteEvent& b) { return a.time < b.time; });
+    return music;
+}
+
+} // namespace
+
+double SoundDataReader::NoteFrequency(const std::string& note)
+{
+    static constexpr int Steps[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G from C
+    if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') {
+        throw std::invalid_argument(note);
+    }
+    int semitone = Steps[note[0] - 'A'];
+    std::size_t position = 1;
+    if (note[position] == '#') {
+        ++semitone;
+        ++position;
+    } else if (note[position] == 'b') {
+        --semitone;
+        ++position;
+    }
+    if (position + 1 != note.size() || note[position] < '0' || note[position] > '8') {
+        throw std::invalid_argument(note);
+    }
+    const int octave = note[position] - '0';
+    const int midi = 12 * (octave + 1) + semitone;
+    return 440.0 * std::exp2((midi - 69) / 12.0);
+}
+
+std::map<std::string, EffectSpec> SoundDataReader::ParseEffects(const std::string& input, const std::string& fileName)
+{
+    try {
+        const json root = parseDocument(input);
+        object(root, "(top)");
+        onlyKeys(root, "(top)", {"effects"});
+        if (!root.contains("effects")) {
+            fail("(top)", "missing \"effects\"");
+        }
+        std::map<std::string, EffectSpec> effects;
+        for (const auto& [key, value] : object(root.at("effects"), "effects").items()) {
+            const std::string where = "effects." + key;
+            object(value, where);
+            onlyKeys(value, where, {"peak", "seed", "delay", "voices"});
+            EffectSpec effect;
+            effect.name = key;
+            effect.peak = number(value, "peak", effect.peak, 0.01, 1.0, where);
+            effect.seed = static_cast<std::uint32_t>(number(value, "seed", 1, 0, 4294967295.0, where));
+            effect.delay = delayFrom(value, where);
+            effect.voices = voicesFrom(value, where, true);
+            effects[key] = std::move(effect);
+        }
+        return effects;
+    } catch (const Problem& problem) {
+        throw SoundDataError(fileName + ": " + problem.where + ": " + problem.what);
+    }
+}
+
+MusicSpec SoundDataReader::ParseMusic(const std::string& input, const std::string& fileName, const std::string& name)
+{
+    try {
+        return musicFrom(parseDocument(input), name);
+    } catch (const Problem& problem) {
+        throw SoundDataError(fileName + ": " + problem.where + ": " + problem.what);
+    }
+}
+
+std::map<std::string, EffectSpec> SoundDataReader::ReadEffects(const std::filesystem::path& file)
+{
+    return ParseEffects(readWhole(file), file.string());
+}
+
+MusicSpec SoundDataReader::ReadMusic(const std::filesystem::path& file)
+{
+    return ParseMusic(readWhole(file), file.string(), file.stem().string());
+}
+
+std::filesystem::path SoundDataReader::AudioFolder(const std::filesystem::path& dir)
+{
+    std::error_code error;
+    if (std::filesystem::exists(dir / "effects.json", error)) {
+        return dir;
+    }
+    return dir / "audio";
+}
+
+std::vector<std::string> SoundDataReader::MusicNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    if (error) {
+        throw SoundDataError(folder.string() + ": cannot be listed: " + error.message());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace quakemor::platform

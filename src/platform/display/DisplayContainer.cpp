@@ -1,0 +1,131 @@
+#include "platform/display/DisplayContainer.h"
+
+#include <algorithm>
+
+namespace quakemor::platform {
+
+DisplayContainer::~DisplayContainer()
+{
+    for (const DisplayObjectPtr& child : children_) {
+        child->parent_ = nullptr;
+    }
+}
+
+void DisplayContainer::addChild(const DisplayObjectPtr& child) { addChildAt(child, numChildren()); }
+
+void DisplayContainer::addChildAt(const DisplayObjectPtr& child, int index)
+{
+    if (!child || child.get() == this) {
+        return;
+    }
+    const DisplayObjectPtr keep = child;
+    if (child->parent_ != nullptr) {
+        child->parent_->removeChild(child.get());
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, keep);
+    keep->parent_ = this;
+}
+
+void DisplayContainer::removeChild(const DisplayObject* child)
+{
+    const int index = getChildIndex(child);
+    if (index >= 0) {
+        removeChildAt(index);
+    }
+}
+
+void DisplayContainer::removeChildAt(int index)
+{
+    if (index < 0 || index >= numChildren()) {
+        return;
+    }
+    const DisplayObjectPtr child = children_[static_cast<std::size_t>(index)];
+    children_.erase(children_.begin() + index);
+    child->parent_ = nullptr;
+}
+
+void DisplayContainer::removeAllChildren()
+{
+    std::vector<DisplayObjectPtr> old;
+    old.swap(children_);
+    for (const DisplayObjectPtr& child : old) {
+        child->parent_ = nullptr;
+    }
+}
+
+void DisplayContainer::setChildIndex(const DisplayObject* child, int index)
+{
+    const int current = getChildIndex(child);
+    if (current < 0) {
+        return;
+    }
+    index = std::clamp(index, 0, numChildren() - 1);
+    if (index == current) {
+        return;
+    }
+    DisplayObjectPtr keep = children_[static_cast<std::size_t>(current)];
+    children_.erase(children_.begin() + current);
+    children_.insert(children_.begin() + index, std::move(keep));
+}
+
+int DisplayContainer::getChildIndex(const DisplayObject* child) const
+{
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i].get() == child) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool DisplayContainer::contains(const DisplayObject* object) const
+{
+    for (const DisplayObject* node = object; node != nullptr; node = node->parent()) {
+        if (node == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DisplayObjectPtr DisplayContainer::getChildByName(std::string_view childName) const
+{
+    for (const DisplayObjectPtr& child : children_) {
+        if (child->name == childName) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+DisplayObjectPtr DisplayContainer::findByName(std::string_view childName) const
+{
+    for (const DisplayObjectPtr& child : children_) {
+        if (child->name == childName) {
+            return child;
+        }
+    }
+    for (const DisplayObjectPtr& child : children_) {
+        if (auto* container = dynamic_cast<DisplayContainer*>(child.get())) {
+            if (DisplayObjectPtr found = container->findByName(childName)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Rect DisplayContainer::localBounds() const
+{
+    Rect bounds;
+    for (const DisplayObjectPtr& child : children_) {
+        if (child->isMask()) {
+            continue;
+        }
+        bounds = bounds.united(child->localMatrix().mapRect(child->localBounds()));
+    }
+    return bounds;
+}
+
+} // namespace quakemor::platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace quakemor::platform {
+
+// Ordered children, drawn first to last: a later child covers an earlier one.
+class DisplayContainer : public DisplayObject {
+public:
+    DisplayContainer() : DisplayObject(DisplayKind::Container) {}
+    ~DisplayContainer() override;
+
+    // Whether presses may reach the children.
+    bool mouseChildren = true;
+
+    // Adds on top; a child that has a parent is taken from it first.
+    void addChild(const DisplayObjectPtr& child);
+    void addChildAt(const DisplayObjectPtr& child, int index);
+    void removeChild(const DisplayObject* child);
+    void removeChildAt(int index);
+    void removeAllChildren();
+    void setChildIndex(const DisplayObject* child, int index);
+    int getChildIndex(const DisplayObject* child) const;
+    bool contains(const DisplayObject* object) const;
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    const DisplayObjectPtr& getChildAt(int index) const { return children_[static_cast<std::size_t>(index)]; }
+    // The first child with this instance name, or nullptr.
+    DisplayObjectPtr getChildByName(std::string_view childName) const;
+    // Searches the whole subtree, depth first.
+    DisplayObjectPtr findByName(std::string_view childName) const;
+    const std::vector<DisplayObjectPtr>& children() const { return children_; }
+
+    Rect localBounds() const override;
+
+protected:
+    explicit DisplayContainer(DisplayKind kind) : DisplayObject(kind) {}
+    std::vector<DisplayObjectPtr> children_;
+};
+
+using DisplayContainerPtr = std::shared_ptr<DisplayContainer>;
+
+} // namespace quakemor::platform

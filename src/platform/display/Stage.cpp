@@ -1,0 +1,165 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/Clip.h"
+
+namespace quakemor::platform {
+
+namespace {
+
+void collectClips(const DisplayContainer& container, std::vector<std::shared_ptr<Clip>>& out)
+{
+    for (const DisplayObjectPtr& child : container.children()) {
+        if (child->kind() == DisplayKind::Clip) {
+            out.push_back(std::static_pointer_cast<Clip>(child));
+        }
+        if (child->kind() == DisplayKind::Clip || child->kind() == DisplayKind::Container) {
+            collectClips(static_cast<const DisplayContainer&>(*child), out);
+        }
+    }
+}
+
+bool isContainer(const DisplayObject& object)
+{
+    return object.kind() == DisplayKind::Container || object.kind() == DisplayKind::Clip;
+}
+
+// Depth-first from the top child down; returns the interactive object hit, or nullptr.
+DisplayObject* hitIn(DisplayContainer& container, Point stagePoint, const Matrix& toStage)
+{
+    const auto& children = container.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        DisplayObject& child = **it;
+        if (!child.visible || child.isMask()) {
+            continue;
+        }
+        const Matrix childToStage = toStage * child.localMatrix();
+        if (isContainer(child)) {
+            auto& inner = static_cast<DisplayContainer&>(child);
+            if (!inner.mouseChildren) {
+                if (!inner.mouseEnabled) {
+                    continue;
+                }
+                const Point local = childToStage.inverted().apply(stagePoint);
+                if (inner.localBounds().contains(local) && hitIn(inner, stagePoint, childToStage) != nullptr) {
+                    return &inner;
+                }
+                continue;
+            }
+            DisplayObject* found = hitIn(inner, stagePoint, childToStage);
+            if (found == nullptr) {
+                continue;
+            }
+            // A leaf was hit inside: the target is the innermost mouse-enabled container around it.
+            if (found == &inner || isContainer(*found)) {
+                return found;
+            }
+            return inner.mouseEnabled ? &inner : found;
+        }
+        // A leaf marked so lets presses through to what lies below.
+        if (!child.mouseEnabled) {
+            continue;
+        }
+        const Point local = childToStage.inverted().apply(stagePoint);
+        if (child.localBounds().contains(local)) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Stage::advanceClips()
+{
+    std::vector<std::shared_ptr<Clip>> clips;
+    collectClips(*this, clips);
+    for (const auto& clip : clips) {
+        clip->advance();
+    }
+}
+
+DisplayObject* Stage::hitTest(Point stagePoint)
+{
+    DisplayObject* found = hitIn(*this, stagePoint, localMatrix());
+    // A bare leaf whose parents are all disabled cannot be a target.
+    while (found != nullptr && found != this && !found->mouseEnabled) {
+        found = found->parent();
+    }
+    return found != nullptr ? found : this;
+}
+
+void Stage::bubble(DisplayObject* target, MouseEventType type, Point at)
+{
+    MouseEvent event;
+    event.type = type;
+    event.stageX = at.x;
+    event.stageY = at.y;
+    event.target = target;
+    // Hold the whole chain alive: listeners may take objects off the tree.
+    std::vector<DisplayObjectPtr> chain;
+    for (DisplayObject* node = target; node != nullptr; node = node->parent()) {
+        if (auto held = node->weak_from_this().lock()) {
+            chain.push_back(std::move(held));
+        }
+    }
+    for (const DisplayObjectPtr& node : chain) {
+        node->dispatch(event);
+        if (event.propagationStopped) {
+            return;
+        }
+    }
+    if (chain.empty() || chain.back().get() != this) {
+        dispatch(event);
+    }
+}
+
+void Stage::press(double stageX, double stageY)
+{
+    pointer_ = {stageX, stageY};
+    DisplayObject* target = hitTest(pointer_);
+    pressTargetIsStage_ = target == this;
+    pressTarget_ = target->weak_from_this();
+    bubble(target, MouseEventType::MouseDown, pointer_);
+}
+
+void Stage::release(double stageX, double stageY)
+{
+    pointer_ = {stageX, stageY};
+    DisplayObject* target = hitTest(pointer_);
+    bubble(target, MouseEventType::MouseUp, pointer_);
+    const DisplayObject* pressed = pressTargetIsStage_ ? this : pressTarget_.lock().get();
+    pressTarget_.reset();
+    pressTargetIsStage_ = false;
+    // A click needs the press and the release on the same object, still on the stage.
+    if (pressed == target && (target == this || contains(target))) {
+        bubble(target, MouseEventType::Click, pointer_);
+    }
+}
+
+bool Stage::key(Key which)
+{
+    KeyEvent event;
+    event.key = which;
+    const std::vector<Listener> current = keyListeners_;
+    for (const Listener& listener : current) {
+        listener.function(event);
+        if (event.propagationStopped) {
+            break;
+        }
+    }
+    return event.defaultPrevented;
+}
+
+int Stage::addKeyListener(KeyListener listener)
+{
+    const int id = nextKeyListenerId_++;
+    keyListeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Stage::removeKeyListener(int id)
+{
+    std::erase_if(keyListeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+} // namespace quakemor::platform

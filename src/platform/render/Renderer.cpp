@@ -1,0 +1,436 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/TextRenderer.h"
+
+namespace quakemor::platform {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0)); }
+
+bool nearlyZero(double value, double scale) { return std::abs(value) <= 1.0e-9 * scale; }
+
+} // namespace
+
+struct Renderer::Placement {
+    SDL_FRect target;
+    double angle = 0.0;
+    SDL_FPoint center{0.0f, 0.0f};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool upright = false; // no turn: target is the area covered
+    double deviceWidth = 0.0; // the size the texture is drawn at, for rasterising
+    double deviceHeight = 0.0;
+    Rect bounds; // on screen, for culling
+
+    // SDL draws a texture in an upright rectangle, flipped, then turned about a point. A
+    // transform without skew is exactly that: a turn of the x axis, the scales, and a flip
+    // when the y axis lands mirrored. Skew (non-uniform scale under a turn) is approximated.
+    static bool From(const Rect& local, const Matrix& m, Placement& out)
+    {
+        const double scale = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d);
+        if (nearlyZero(m.b, scale) && nearlyZero(m.c, scale)) {
+            // Upright, maybe mirrored: the common case, snapped to whole pixels so that
+            // neighbouring pictures meet without seams.
+            const double x0 = m.tx + m.a * local.x;
+            const double x1 = x0 + m.a * local.width;
+            const double y0 = m.ty + m.d * local.y;
+            const double y1 = y0 + m.d * local.height;
+            const double left = std::round(std::min(x0, x1));
+            const double right = std::round(std::max(x0, x1));
+            const double top = std::round(std::min(y0, y1));
+            const double bottom = std::round(std::max(y0, y1));
+            if (right <= left || bottom <= top) {
+                return false;
+            }
+            out.target = {float(left), float(top), float(right - left), float(bottom - top)};
+            out.angle = 0.0;
+            out.center = {0.0f, 0.0f};
+            out.upright = true;
+            out.flip = static_cast<SDL_RendererFlip>((m.a < 0.0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                     (m.d < 0.0 ? SDL_FLIP_VERTICAL : 0));
+            out.deviceWidth = right - left;
+            out.deviceHeight = bottom - top;
+            out.bounds = {left, top, right - left, bottom - top};
+            return true;
+        }
+        const double scaleX = std::hypot(m.a, m.b);
+        const double scaleY = std::hypot(m.c, m.d);
+        const double width = local.width * scaleX;
+        const double height = local.height * scaleY;
+        if (!(width > 0.0) || !(height > 0.0)) {
+            return false;
+        }
+        double angle = std::atan2(m.b, m.a) * 180.0 / Pi;
+        // Quarter turns exactly, so the software renderer takes its lossless path.
+        const double quarter = std::round(angle / 90.0) * 90.0;
+        if (std::abs(angle - quarter) < 1.0e-7) {
+            angle = quarter;
+        }
+        const bool mirrored = m.a * m.d - m.b * m.c < 0.0;
+        const Point origin = m.apply({local.x, local.y});
+        out.target = {float(origin.x), float(origin.y - (mirrored ? height : 0.0)), float(width), float(height)};
+        out.angle = angle;
+        out.center = {0.0f, mirrored ? float(height) : 0.0f};
+        out.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        out.upright = false;
+        out.deviceWidth = width;
+        out.deviceHeight = height;
+        out.bounds = m.mapRect(local);
+        return true;
+    }
+};
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height,
+                                                   std::string& error)
+{
+    if (width <= 0 || height <= 0) {
+        error = "the window size must be positive";
+        return nullptr;
+    }
+    bool ownsVideo = false;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot start SDL video: ") + SDL_GetError();
+            return nullptr;
+        }
+        ownsVideo = true;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_SHOWN);
+    if (window == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // No SDL_RENDERER_PRESENTVSYNC: the game loop paces itself at 30 ticks a second.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(window, nullptr, renderer, width, height, ownsVideo));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, std::string& error)
+{
+    if (width <= 0 || height <= 0) {
+        error = "the picture size must be positive";
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        error = std::string("cannot make a surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(nullptr, surface, renderer, width, height, false));
+}
+
+Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
+                   bool ownsVideo)
+    : window_(window), surface_(surface), renderer_(renderer), width_(width), height_(height), ownsVideo_(ownsVideo)
+{
+    IMG_Init(IMG_INIT_PNG);
+    if (window_ != nullptr && SDL_RenderTargetSupported(renderer_)) {
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (frame_ != nullptr) {
+            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        }
+    }
+    pictures_ = std::make_unique<PictureCache>(renderer_);
+    text_ = std::make_unique<TextRenderer>(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+Renderer::~Renderer()
+{
+    // Textures go before the renderer that made them.
+    pictures_.reset();
+    text_.reset();
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Renderer::draw(const Stage& stage)
+{
+    if (frame_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, frame_);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Rect screen{0.0, 0.0, double(width_), double(height_)};
+    appliedClip_[0] = 0;
+    appliedClip_[1] = 0;
+    appliedClip_[2] = width_;
+    appliedClip_[3] = height_;
+    drawObject(stage, Matrix{}, 1.0, screen);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderFlush(renderer_);
+}
+
+void Renderer::present()
+{
+    if (window_ != nullptr) {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+bool Renderer::savePng(const std::string& path, std::string& error)
+{
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
+    if (shot == nullptr) {
+        error = std::string("cannot make a surface: ") + SDL_GetError();
+        return false;
+    }
+    if (frame_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, frame_);
+    }
+    const SDL_Rect all{0, 0, width_, height_};
+    const int read = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch);
+    if (frame_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (read != 0) {
+        error = std::string("cannot read the picture back: ") + SDL_GetError();
+        SDL_FreeSurface(shot);
+        return false;
+    }
+    const int saved = IMG_SavePNG(shot, path.c_str());
+    SDL_FreeSurface(shot);
+    if (saved != 0) {
+        error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+void Renderer::drawObject(const DisplayObject& object, const Matrix& parentMatrix, double parentAlpha,
+                          const Rect& clip)
+{
+    if (!object.visible || object.isMask()) {
+        return;
+    }
+    const double alpha = parentAlpha * std::min(object.alpha, 1.0);
+    if (alpha <= 0.0) {
+        return;
+    }
+    const Matrix matrix = parentMatrix * object.localMatrix();
+    Rect area = clip;
+    if (object.mask()) {
+        area = area.intersected(object.mask()->boundsIn(nullptr));
+        if (area.empty()) {
+            return;
+        }
+    }
+    if (object.glow) {
+        drawGlow(object, parentMatrix, matrix, alpha, area);
+    }
+    switch (object.kind()) {
+    case DisplayKind::Picture:
+        drawPicture(static_cast<const Picture&>(object), matrix, alpha, area);
+        break;
+    case DisplayKind::Shape: {
+        const auto& shape = static_cast<const Shape&>(object);
+        drawShape(shape, matrix, alpha, area, shape.color);
+        break;
+    }
+    case DisplayKind::Text:
+        drawText(static_cast<const TextField&>(object), matrix, alpha, area);
+        break;
+    case DisplayKind::Container:
+    case DisplayKind::Clip:
+        for (const DisplayObjectPtr& child : static_cast<const DisplayContainer&>(object).children()) {
+            drawObject(*child, matrix, alpha, area);
+        }
+        break;
+    }
+}
+
+void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double alpha, const Rect& clip)
+{
+    Placement placement;
+    if (!picture.asset() || !Placement::From(picture.localBounds(), matrix, placement) ||
+        placement.bounds.intersected(clip).empty()) {
+        return;
+    }
+    SDL_Texture* texture = pictures_->texture(picture.asset(), placement.deviceWidth, placement.deviceHeight);
+    if (texture != nullptr) {
+        copy(texture, placement, alpha, clip);
+    }
+}
+
+void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha, const Rect& clip,
+                         std::uint32_t color)
+{
+    const Rect local = shape.localBounds();
+    const Uint8 r = Uint8(color >> 16), g = Uint8(color >> 8), b = Uint8(color), a = toByte(alpha);
+    if (a == 0) {
+        return;
+    }
+    Placement placement;
+    if (!Placement::From(local, matrix, placement) || placement.bounds.intersected(clip).empty()) {
+        return;
+    }
+    if (!applyClip(clip)) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (placement.upright) {
+        SDL_RenderFillRectF(renderer_, &placement.target);
+        return;
+    }
+    const SDL_Color tint{r, g, b, a};
+    const Point corners[4] = {matrix.apply({local.x, local.y}), matrix.apply({local.right(), local.y}),
+                              matrix.apply({local.x, local.bottom()}), matrix.apply({local.right(), local.bottom()})};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = {{float(corners[i].x), float(corners[i].y)}, tint, {0.0f, 0.0f}};
+    }
+    const int indices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+}
+
+void Renderer::drawText(const TextField& field, const Matrix& matrix, double alpha, const Rect& clip)
+{
+    TextRenderer::Image image;
+    if (!text_->prepare(field, matrix.scaleY(), image)) {
+        return;
+    }
+    Placement placement;
+    if (!Placement::From(image.local, matrix, placement) || placement.bounds.intersected(clip).empty()) {
+        return;
+    }
+    copy(image.texture, placement, alpha, clip);
+}
+
+void Renderer::drawGlow(const DisplayObject& object, const Matrix& parentMatrix, const Matrix& matrix,
+                        double alpha, const Rect& clip)
+{
+    // Approximated without a blur: the silhouette in the glow's colour, laid around the object
+    // in two rings of offsets, so that it is dense at the edge and thins outwards.
+    const GlowFilter& glow = *object.glow;
+    const double layerAlpha = alpha * std::clamp(glow.alpha, 0.0, 1.0) * std::clamp(0.2 * glow.strength, 0.0, 1.0);
+    if (layerAlpha <= 0.0) {
+        return;
+    }
+    const double radiusX = glow.blurX * 0.5 * parentMatrix.scaleX();
+    const double radiusY = glow.blurY * 0.5 * parentMatrix.scaleY();
+    for (const double ring : {1.0, 0.5}) {
+        for (int step = 0; step < 8; ++step) {
+            const double turn = step * Pi / 4.0;
+            Matrix shifted = matrix;
+            shifted.tx += std::cos(turn) * radiusX * ring;
+            shifted.ty += std::sin(turn) * radiusY * ring;
+            drawSilhouette(object, shifted, layerAlpha, clip, glow.color);
+        }
+    }
+}
+
+void Renderer::drawSilhouette(const DisplayObject& object, const Matrix& matrix, double alpha, const Rect& clip,
+                              std::uint32_t color)
+{
+    switch (object.kind()) {
+    case DisplayKind::Picture: {
+        const auto& picture = static_cast<const Picture&>(object);
+        Placement placement;
+        if (!picture.asset() || !Placement::From(picture.localBounds(), matrix, placement) ||
+            placement.bounds.intersected(clip).empty()) {
+            return;
+        }
+        SDL_Texture* texture = pictures_->silhouette(picture.asset(), placement.deviceWidth, placement.deviceHeight);
+        if (texture != nullptr) {
+            SDL_SetTextureColorMod(texture, Uint8(color >> 16), Uint8(color >> 8), Uint8(color));
+            copy(texture, placement, alpha, clip);
+        }
+        break;
+    }
+    case DisplayKind::Shape:
+        drawShape(static_cast<const Shape&>(object), matrix, alpha, clip, color);
+        break;
+    case DisplayKind::Text:
+        break;
+    case DisplayKind::Container:
+    case DisplayKind::Clip:
+        for (const DisplayObjectPtr& child : static_cast<const DisplayContainer&>(object).children()) {
+            if (!child->visible || child->isMask() || child->alpha <= 0.0) continue;
+            drawSilhouette(*child, matrix * child->localMatrix(), alpha * std::min(child->alpha, 1.0), clip, color);
+        }
+        break;
+    }
+}
+
+void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alpha, const Rect& clip)
+{
+    const Uint8 a = toByte(alpha);
+    if (a == 0) {
+        return;
+    }
+    if (!applyClip(clip)) {
+        return;
+    }
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &placement.target, placement.angle, &placement.center,
+                      placement.flip);
+}
+
+bool Renderer::applyClip(const Rect& clip)
+{
+    const int left = static_cast<int>(std::lround(clip.x));
+    const int top = static_cast<int>(std::lround(clip.y));
+    const int width = static_cast<int>(std::lround(clip.right())) - left;
+    const int height = static_cast<int>(std::lround(clip.bottom())) - top;
+    // SDL takes an empty clip rectangle for no clipping at all: draw nothing instead.
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    if (left == appliedClip_[0] && top == appliedClip_[1] && width == appliedClip_[2] && height == appliedClip_[3]) {
+        return true;
+    }
+    appliedClip_[0] = left;
+    appliedClip_[1] = top;
+    appliedClip_[2] = width;
+    appliedClip_[3] = height;
+    if (left == 0 && top == 0 && width == width_ && height == height_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    const SDL_Rect rect{left, top, width, height};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
+}
+
+} // namespace quakemor::platform

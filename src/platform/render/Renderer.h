@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display/Geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace quakemor::platform {
+
+class DisplayObject;
+class Picture;
+class PictureCache;
+class Shape;
+class Stage;
+class TextField;
+class TextRenderer;
+struct GlowFilter;
+
+// Draws the display tree with SDL2, into a window or, headless, into a surface in memory.
+// Both use the same drawing code, so a headless screenshot shows what the window shows.
+class Renderer {
+public:
+    // A window of that size (not resizable) with an accelerated renderer, vsync off; the
+    // software renderer when no accelerated one can be had. nullptr and error on failure.
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height,
+                                                    std::string& error);
+    // No window, no video device: a software renderer onto a surface in memory.
+    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, std::string& error);
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to black and draws the tree, children in order, later ones on top.
+    void draw(const Stage& stage);
+    // Shows what draw drew (windowed only).
+    void present();
+    // Writes what draw drew last as a PNG of exactly width() x height() pixels.
+    bool savePng(const std::string& path, std::string& error);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    // Where a texture goes on screen for a rectangle of an object's space.
+    struct Placement;
+
+    Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
+             bool ownsVideo);
+
+    void drawObject(const DisplayObject& object, const Matrix& parentMatrix, double parentAlpha, const Rect& clip);
+    void drawPicture(const Picture& picture, const Matrix& matrix, double alpha, const Rect& clip);
+    void drawShape(const Shape& shape, const Matrix& matrix, double alpha, const Rect& clip, std::uint32_t color);
+    void drawText(const TextField& field, const Matrix& matrix, double alpha, const Rect& clip);
+    void drawGlow(const DisplayObject& object, const Matrix& parentMatrix, const Matrix& matrix, double alpha,
+                  const Rect& clip);
+    void drawSilhouette(const DisplayObject& object, const Matrix& matrix, double alpha, const Rect& clip,
+                        std::uint32_t color);
+    void copy(SDL_Texture* texture, const Placement& placement, double alpha, const Rect& clip);
+    // Sets the clip rectangle in whole pixels; false when nothing of it is left.
+    bool applyClip(const Rect& clip);
+
+    SDL_Window* window_;
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    // A window's frame is drawn here first, so a screenshot can be read at any time.
+    SDL_Texture* frame_ = nullptr;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<TextRenderer> text_;
+    int width_;
+    int height_;
+    bool ownsVideo_;
+    int appliedClip_[4] = {0, 0, 0, 0}; // x, y, width, height on the renderer now
+};
+
+} // namespace quakemor::platform

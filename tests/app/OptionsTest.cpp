@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+
+namespace quakemor::app {
+namespace {
+
+std::string errorOf(const std::vector<std::string>& arguments)
+{
+    std::string error;
+    EXPECT_FALSE(parseOptions(arguments, error).has_value());
+    return error;
+}
+
+TEST(OptionsTest, ReadsEveryOption)
+{
+    std::string error;
+    const auto options = parseOptions({"--window", "960x540", "--data-dir", "/tmp/d", "--headless", "--frames", "60",
+                                       "--seed", "7", "--input", "in.txt", "--screenshot", "30:a.png", "--screenshot",
+                                       "45:b:c.png", "--state", "s.json"},
+                                      error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->windowWidth, 960);
+    EXPECT_EQ(options->windowHeight, 540);
+    EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 60);
+    EXPECT_EQ(options->seed, 7u);
+    EXPECT_EQ(options->inputPath, "in.txt");
+    ASSERT_EQ(options->screenshots.size(), 2u);
+    EXPECT_EQ(options->screenshots[1].tick, 45);
+    EXPECT_EQ(options->screenshots[1].path, "b:c.png");
+    EXPECT_EQ(options->statePath, "s.json");
+}
+
+TEST(OptionsTest, BadOptionsGiveOneLine)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } rows[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-1"}, "--frames wants a whole number"},
+        {{"--frames", "12x"}, "--frames wants a whole number"},
+        {{"--window", "800"}, "--window wants WxH"},
+        {{"--window", "10x10"}, "--window wants WxH"},
+        {{"--screenshot", "a.png"}, "--screenshot wants F:PATH"},
+        {{"--screenshot", "0:a.png"}, "--screenshot wants F:PATH"},
+        {{"--screenshot", "5:"}, "--screenshot wants F:PATH"},
+        {{"--seed", "x"}, "--seed wants a whole number"},
+        {{"--start-level", "16"}, "--start-level wants a level from 1 to 15"},
+    };
+    for (const auto& row : rows) {
+        const std::string error = errorOf(row.arguments);
+        EXPECT_EQ(error.find(row.message), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(InputScriptTest, ReadsEventsByTick)
+{
+    std::string error;
+    const auto events = parseInputScript("# menu taps\n\n10 tap 400 240\n12 press 1 2\n13 release 3 4\n20 key back\n"
+                                         "21 key space\n",
+                                         "in.txt", error);
+    ASSERT_TRUE(events) << error;
+    EXPECT_EQ(events->size(), 6u);
+    const auto [first, last] = events->equal_range(10);
+    ASSERT_EQ(std::distance(first, last), 2);
+    EXPECT_EQ(first->second.type, ScriptedEvent::Type::Press);
+    EXPECT_EQ(std::next(first)->second.type, ScriptedEvent::Type::Release);
+    EXPECT_EQ(events->find(20)->second.type, ScriptedEvent::Type::Back);
+    EXPECT_EQ(events->find(21)->second.type, ScriptedEvent::Type::Space);
+}
+
+TEST(InputScriptTest, BadLinesNameTheLine)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"x tap 1 2", "in.txt:1: expected a tick number"},
+        {"\n0 tap 1 2", "in.txt:2: expected a tick number"},
+        {"5 tap 1", "in.txt:1: expected X Y after tap"},
+        {"5 key enter", "in.txt:1: expected key back or key space"},
+        {"5 jump", "in.txt:1: unknown event \"jump\""},
+        {"5 tap 1 2 3", "in.txt:1: unexpected \"3\""},
+        {"5", "in.txt:1: expected press, release, tap or key"},
+    };
+    for (const auto& row : rows) {
+        std::string error;
+        EXPECT_FALSE(parseInputScript(row.text, "in.txt", error).has_value());
+        EXPECT_EQ(error.find(row.message), 0u) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(readInputScript("/nonexistent/in.txt", error).has_value());
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+} // namespace
+} // namespace quakemor::app

@@ -1,0 +1,333 @@
+#include "platform/store/FileStoreBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/Trace.h"
+
+namespace quakemor::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// Sets or clears an environment variable for one scope, then puts it back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class FileStoreBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "quakemor-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        SetTraceSink([](std::string_view) {});
+    }
+
+    void TearDown() override
+    {
+        std::error_code error;
+        fs::remove_all(folder, error);
+        SetTraceSink(nullptr);
+    }
+
+    std::vector<std::string> namesIn(const fs::path& dir) const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    int countNamed(const std::string& prefix) const
+    {
+        int count = 0;
+        for (const std::string& name : namesIn(folder)) {
+            count += name.rfind(prefix, 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+    fs::path folder;
+};
+
+// quakemor_02.json.broken-YYYYMMDD-HHMMSS, maybe with a counter "-N" after it.
+bool isAsideName(const std::string& name)
+{
+    const std::string prefix = "quakemor_02.json.broken-";
+    if (name.rfind(prefix, 0) != 0) {
+        return false;
+    }
+    std::string shape = name.substr(prefix.size());
+    std::replace_if(shape.begin(), shape.end(), [](char c) { return c >= '0' && c <= '9'; }, '9');
+    const std::string stamp = "99999999-999999";
+    return shape == stamp || (shape.rfind(stamp + "-9", 0) == 0 && shape.find_first_not_of('9', stamp.size() + 1) == std::string::npos);
+}
+
+TEST_F(FileStoreBackendTest, ReadsBackExactlyWhatItWrote)
+{
+    FileStoreBackend backend(folder);
+    EXPECT_EQ(backend.storePath(), folder / "quakemor_02.json");
+    EXPECT_EQ(backend.read(), std::nullopt);
+
+    const std::string binary("a\0b\xff\n", 5);
+    const std::string large(300 * 1024, 'x');
+    for (const std::string& text : {std::string("{\"init\":true}"), large, binary, std::string()}) {
+        ASSERT_TRUE(backend.write(text));
+        EXPECT_EQ(backend.read(), text) << "a shorter write must leave no tail of the longer one";
+        EXPECT_EQ(FileStoreBackend(folder).read(), text);
+    }
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"quakemor_02.json"});
+}
+
+TEST_F(FileStoreBackendTest, CreatesAMissingDataFolder)
+{
+    const fs::path dataDir = folder / "share" / "quakemor";
+    FileStoreBackend backend(dataDir);
+    EXPECT_EQ(backend.read(), std::nullopt);
+
+    ASSERT_TRUE(backend.write("saved"));
+
+    EXPECT_EQ(readFile(dataDir / "quakemor_02.json"), "saved");
+}
+
+TEST_F(FileStoreBackendTest, SetAsideKeepsTheBytesUnderANameNoWriteTouches)
+{
+    FileStoreBackend backend(folder);
+    const std::string damaged("{\"init\":tr\0\x01", 12);
+    ASSERT_TRUE(backend.write(damaged));
+
+    backend.setAside();
+
+    EXPECT_EQ(backend.read(), std::nullopt);
+    const std::vector<std::string> afterFirst = namesIn(folder);
+    ASSERT_EQ(afterFirst.size(), 1u);
+    EXPECT_TRUE(isAsideName(afterFirst[0])) << afterFirst[0];
+
+    // Within the same second the second one gets a counter rather than replacing the first.
+    ASSERT_TRUE(backend.write("damaged again"));
+    backend.setAside();
+    ASSERT_TRUE(backend.write("fresh"));
+
+    std::vector<std::string> kept;
+    for (const std::string& name : namesIn(folder)) {
+        if (name != "quakemor_02.json") {
+            EXPECT_TRUE(isAsideName(name)) << name;
+            kept.push_back(readFile(folder / name));
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected{damaged, "damaged again"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(backend.read(), "fresh");
+}
+
+TEST_F(FileStoreBackendTest, AStoreThatCannotBeReadIsKeptAsideNotReplaced)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& store);
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+         [](const fs::path& store) {
+             fs::create_directory(store);
+             writeFile(store / "inside", "kept");
+         }},
+        {"far too big to be a store",
+         [](const fs::path& store) {
+             writeFile(store, "{");
+             fs::resize_file(store, FileStoreBackend::MAX_STORE_BYTES + 1);
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const fs::path dataDir = folder / row.name;
+        fs::create_directory(dataDir);
+        FileStoreBackend backend(dataDir);
+        row.make(backend.storePath());
+
+        EXPECT_EQ(backend.read(), std::nullopt);
+        ASSERT_TRUE(backend.write("new"));
+
+        EXPECT_EQ(backend.read(), "new");
+        const std::vector<std::string> names = namesIn(dataDir);
+        ASSERT_EQ(names.size(), 2u);
+        ASSERT_EQ(names[0], "quakemor_02.json");
+        ASSERT_TRUE(isAsideName(names[1])) << names[1];
+        const fs::path aside = dataDir / names[1];
+        if (fs::is_directory(aside)) {
+            EXPECT_EQ(readFile(aside / "inside"), "kept");
+        } else {
+            EXPECT_EQ(fs::file_size(aside), FileStoreBackend::MAX_STORE_BYTES + 1);
+        }
+    }
+}
+
+TEST_F(FileStoreBackendTest, TheNextWriteRemovesTemporariesLeftByAKilledWriter)
+{
+    writeFile(folder / "quakemor_02.json.tmp-a1b2c3", "half a sto");
+    writeFile(folder / "quakemor_02.json.tmp-zzzzzz", "");
+    writeFile(folder / "quakemor_02.json.broken-20240101-000000", "kept");
+    writeFile(folder / "other.json.tmp-a1b2c3", "not ours");
+
+    ASSERT_TRUE(FileStoreBackend(folder).write("saved"));
+
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"other.json.tmp-a1b2c3",
+                                                         "quakemor_02.json",
+                                                         "quakemor_02.json.broken-20240101-000000"}));
+}
+
+TEST_F(FileStoreBackendTest, DefaultDataDirIsTheUsersDataFolder)
+{
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/data/user", "/home/player", "/data/user/quakemor"},
+        {nullptr, "/home/player", "/home/player/.local/share/quakemor"},
+        {"", "/home/player", "/home/player/.local/share/quakemor"},
+        {"relative/dir", "/home/player", "/home/player/.local/share/quakemor"},
+        {nullptr, nullptr, fs::current_path()},
+        {nullptr, "", fs::current_path()},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (row.xdgDataHome ? row.xdgDataHome : "(unset)") +
+                     " HOME=" + (row.home ? row.home : "(unset)"));
+        const ScopedEnvironment xdg("XDG_DATA_HOME", row.xdgDataHome);
+        const ScopedEnvironment home("HOME", row.home);
+        EXPECT_EQ(FileStoreBackend::DefaultDataDir(), row.expected);
+    }
+}
+
+// A store of real size (a few hundred KB), recognisable as one of two versions.
+std::string realSizedStore(const std::string& which)
+{
+    nlohmann::json store{{"which", which}, {"init", true}};
+    const int base = which == "first" ? 0 : 1;
+    for (int slot = 0; slot < 3; ++slot) {
+        nlohmann::json times = nlohmann::json::array();
+        for (int i = 0; i < 12000; ++i) {
+            times.push_back(100000 + i * 2 + base);
+        }
+        store["slot"].push_back({{"levelTime", times}});
+    }
+    return store.dump();
+}
+
+// A writer killed at any moment leaves the old or the new store, whole, and at most the one
+// temporary file it was writing, which the next writer removes.
+TEST_F(FileStoreBackendTest, StoreStaysWholeWhenTheWriterIsKilledMidWrite)
+{
+    const std::string first = realSizedStore("first");
+    const std::string second = realSizedStore("second");
+    ASSERT_GT(first.size(), 200u * 1024u);
+    ASSERT_EQ(nlohmann::json::parse(second)["which"], "second");
+
+    // Time a write on this disk so the kills land inside writes, whatever it is.
+    const auto writeStarted = std::chrono::steady_clock::now();
+    ASSERT_TRUE(FileStoreBackend(folder).write(second));
+    ASSERT_TRUE(FileStoreBackend(folder).write(first));
+    const auto writeTime = (std::chrono::steady_clock::now() - writeStarted) / 2;
+    const auto longestDelay = std::clamp<std::chrono::steady_clock::duration>(
+        writeTime * 3, std::chrono::milliseconds(2), std::chrono::milliseconds(25));
+
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(longestDelay).count());
+    int readsOfSecond = 0;
+    constexpr int ROUNDS = 200;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                FileStoreBackend writer(folder);
+                for (long i = 0;; ++i) {
+                    writer.write(i % 2 == 0 ? second : first);
+                }
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped on its own";
+
+        const std::optional<std::string> text = FileStoreBackend(folder).read();
+        ASSERT_TRUE(text.has_value()) << "round " << round;
+        ASSERT_TRUE(*text == first || *text == second)
+            << "round " << round << ": a store of " << text->size() << " bytes is neither version";
+        readsOfSecond += *text == second ? 1 : 0;
+        ASSERT_LE(countNamed("quakemor_02.json.tmp-"), 1) << "round " << round;
+        ASSERT_EQ(countNamed("quakemor_02.json.broken-"), 0) << "round " << round;
+    }
+    EXPECT_GT(readsOfSecond, 0) << "the writer never finished a write: the kills came too early";
+    EXPECT_LT(readsOfSecond, ROUNDS);
+
+    ASSERT_TRUE(FileStoreBackend(folder).write(first));
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"quakemor_02.json"});
+    EXPECT_EQ(FileStoreBackend(folder).read(), first);
+}
+
+} // namespace
+} // namespace quakemor::platform
