@@ -605,17 +605,6 @@ def ending(cat):
     ]}
 
 
-def level_coming(cat):
-    cw, ch = 260, 90
-    card = write("coming_card.svg", cw, ch, plate(2, 2, cw - 4, ch - 4, 16, CREAM, CREAM_SHADE, 3.5, 6))
-    cat["LevelComingPanel"] = {"frames": 1, "layers": [
-        {"rect": {"width": 640, "height": 360, "color": "#2a1f4a"}, "x": -320, "y": -180},
-        pic(card, -cw / 2, -ch / 2),
-        text("QUAKEMOR", -cw / 2, -ch / 2 + 10, cw, 34, 34, 0xD9612A),
-        text("", -cw / 2, -ch / 2 + 50, cw, 22, 15, INK_TEXT, font="body", name="levelText"),
-    ]}
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     for old in os.listdir(OUT):
@@ -631,7 +620,6 @@ def main():
     level_picker(cat)
     figures(cat)
     ending(cat)
-    level_coming(cat)
     with open(os.path.join(ROOT, "menus.json"), "w") as f:
         json.dump(cat, f, indent=1)
         f.write("\n")

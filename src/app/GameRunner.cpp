@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "Game.h"
 #include "Main.h"
 #include "SoundSystem.h"
 #include "Utils.h"
@@ -89,8 +90,8 @@ struct SdlSession {
 
 int runGame(const Options& options)
 {
-    if (options.startLevel || options.autoplay) {
-        return fail("--start-level and --autoplay are not available in this build yet", 2);
+    if (options.autoplay) {
+        return fail("--autoplay is not available in this build yet", 2);
     }
     std::multimap<int, ScriptedEvent> script;
     if (!options.inputPath.empty()) {
@@ -161,6 +162,9 @@ int runGame(const Options& options)
     facts.stageWidth = options.windowWidth;
     facts.stageHeight = options.windowHeight;
     auto main = std::make_unique<Main>(*stage, facts);
+    if (options.startLevel) {
+        main->game().startLevel(*options.startLevel);
+    }
 
     std::multimap<int, std::string> screenshots;
     for (const ScreenshotRequest& request : options.screenshots) {

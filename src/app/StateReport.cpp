@@ -5,6 +5,9 @@
 #include "Game.h"
 #include "Main.h"
 #include "Utils.h"
+#include "entities/Hero.h"
+#include "levels/Level.h"
+#include "states/MinimalLevelState.h"
 
 namespace quakemor::app {
 
@@ -16,8 +19,9 @@ std::string stateReportJson(Main& main, int ticks, int levelsWon)
     report["ticks"] = ticks;
     report["level"] = Utils::CurrentLevel;
     report["points"] = Utils::PlayerPointsToReach;
-    report["energy"] = nullptr;
-    report["monster_x"] = nullptr;
+    const Level* level = main.game().levelState != nullptr ? main.game().levelState->level() : nullptr;
+    report["energy"] = level != nullptr && level->hero ? nlohmann::json(level->hero->ENERGY) : nlohmann::json(nullptr);
+    report["monster_x"] = level != nullptr && level->hero ? nlohmann::json(level->hero->xPos) : nlohmann::json(nullptr);
     report["bricks_alive"] = nullptr;
     report["bricks_destroyed"] = nullptr;
     report["enemies_alive"] = nullptr;

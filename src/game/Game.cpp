@@ -9,7 +9,7 @@
 #include "platform/services/GameServices.h"
 #include "states/GameEndState.h"
 #include "states/GameEntryState.h"
-#include "states/LevelComingState.h"
+#include "states/MinimalLevelState.h"
 #include "states/LevelSelectionState.h"
 #include "states/LogoState.h"
 #include "states/SettingsState.h"
@@ -183,9 +183,15 @@ void Game::makeEndingScreen()
     changeState(std::move(next));
 }
 
+void Game::startLevel(int level)
+{
+    Utils::CurrentLevel = level;
+    makeLevelScreen();
+}
+
 void Game::makeLevelScreen()
 {
-    auto next = std::make_unique<LevelComingState>();
+    auto next = std::make_unique<MinimalLevelState>();
     levelState = next.get();
     changeState(std::move(next));
 }

@@ -10,7 +10,7 @@ namespace quakemor {
 
 class GameEntryState;
 class GameEndState;
-class LevelComingState;
+class MinimalLevelState;
 class LevelSelectionState;
 class LogoState;
 class SettingsState;
@@ -78,8 +78,11 @@ public:
     SplashState* splashState = nullptr;
     SettingsState* settingsState = nullptr;
     LevelSelectionState* levelSelectionState = nullptr;
-    LevelComingState* levelState = nullptr;
+    MinimalLevelState* levelState = nullptr;
     GameEndState* gameEndState = nullptr;
+
+    // Opens level N at once in place of the entry screen (the executable's --start-level).
+    void startLevel(int level);
 
 private:
     friend struct GameTestAccess;

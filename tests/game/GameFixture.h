@@ -34,8 +34,10 @@ protected:
         SoundSystem::Reset();
         platform::App::Reset();
         platform::Random::Seed(1);
-        static const std::string artError = platform::ArtCatalogue::Load(QUAKEMOR_ASSET_DIR "/art");
-        ASSERT_EQ(artError, "");
+        // Loaded once per process; other tests may have cleared it since.
+        if (!platform::ArtCatalogue::Has("WhiteStripesPanel")) {
+            ASSERT_EQ(platform::ArtCatalogue::Load(QUAKEMOR_ASSET_DIR "/art"), "");
+        }
         SaveManager::SetBackend(&store);
         SoundSystem::SetBackend(&audio);
         stage = std::make_shared<platform::Stage>(800, 480);

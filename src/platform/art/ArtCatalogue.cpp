@@ -239,7 +239,9 @@ FrameAction readAction(const Json& value, int totalFrames)
         return action;
     }
     if (value.is_object() && value.size() == 1) {
-        const auto& [kind, target] = *value.items().begin();
+        const auto entry = value.begin();
+        const std::string& kind = entry.key();
+        const Json& target = entry.value();
         if ((kind == "gotoAndPlay" || kind == "gotoAndStop") && target.is_number_integer()) {
             action.kind = kind == "gotoAndPlay" ? FrameAction::Kind::GotoAndPlay : FrameAction::Kind::GotoAndStop;
             action.frame = target.get<int>();

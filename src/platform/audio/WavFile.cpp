@@ -5,7 +5,13 @@
 namespace quakemor::platform {
 
 namespace {
-void put(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void put(std::vector<std::uint8_t>& out, std::string_view tag)
+{
+    // Byte by byte: GCC 12 at -O3 mistakes a ranged insert into reserved space for an overflow.
+    for (const char c : tag) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
+}
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t value)
 {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "game_utils/AchievementsManager.h"
 #include "game_utils/AppSettings.h"
@@ -78,9 +77,10 @@ TEST_F(AchievementsManagerTest, TheShippedSettingsHaveSixIdsAndTwoWebAddresses)
 {
     ASSERT_TRUE(AppSettings::Load(QUAKEMOR_ASSET_DIR "/settings.json"));
     EXPECT_EQ(AppSettings::achievementIds.size(), 6u);
-    const std::regex web("https://[^ ]+");
-    EXPECT_TRUE(std::regex_match(AppSettings::publisherUrl, web)) << AppSettings::publisherUrl;
-    EXPECT_TRUE(std::regex_match(AppSettings::studioUrl, web)) << AppSettings::studioUrl;
+    for (const std::string& address : {AppSettings::publisherUrl, AppSettings::studioUrl}) {
+        EXPECT_TRUE(address.starts_with("https://") && address.size() > 8 && address.find(' ') == std::string::npos)
+            << address;
+    }
     EXPECT_NE(AppSettings::publisherUrl, AppSettings::studioUrl);
 }
 

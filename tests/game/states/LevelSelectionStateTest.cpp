@@ -110,8 +110,8 @@ TEST_F(LevelSelectionStateTest, BackReopensThePausedLevelWithZeroPoints)
     tick();
     EXPECT_TRUE(SoundSystem::stopMusicFlag); // the menu track fades out
     ASSERT_TRUE(tickUntil([&] { return screen() != "LevelSelectionState"; }, 3));
-    EXPECT_EQ(screen(), "LevelComingState");
-    EXPECT_EQ(game().levelState->level, 7);
+    EXPECT_EQ(screen(), "MinimalLevelState");
+    EXPECT_EQ(game().levelState->levelNumber, 7);
 }
 
 TEST_F(LevelSelectionStateTest, PlayThenBackStartsTheChosenLevelOnce)
@@ -134,7 +134,7 @@ TEST_F(LevelSelectionStateTest, PlayThenBackStartsTheChosenLevelOnce)
     EXPECT_EQ(Utils::Slot.gameVariables[GameSlot::VARIABLE_LAST_LEVEL], 3);
     EXPECT_EQ(Utils::Slot.gameVariables[GameSlot::VARIABLE_LAST_LEVEL_WON_SELECTED], 3);
     ASSERT_TRUE(tickUntil([&] { return screen() != "LevelSelectionState"; }, 3));
-    EXPECT_EQ(game().levelState->level, 3);
+    EXPECT_EQ(game().levelState->levelNumber, 3);
 }
 
 TEST_F(LevelSelectionStateTest, AChoiceIsOnlyStoredWithTheNextSave)

@@ -33,7 +33,6 @@ TEST(MenuArtTest, EveryMenuClassHasItsChildrenAndFrames)
         {"SoundSplashHudSprite", 1, {"soundOnButton", "soundOffButton"}},
         {"LevelSelectionBackground", 1, {"levelCounter", "sxButton", "dxButton", "playButton", "allSnacksCollected"}},
         {"EndingBackground", 1, {"continueButton"}},
-        {"LevelComingPanel", 1, {"levelText"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

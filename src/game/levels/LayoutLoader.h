@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "levels/LevelLayout.h"
+
+namespace quakemor {
+
+// Reads the layout files of the levels folder (their format is told in assets/levels/README.md).
+// A layout is found by its level number alone, never by a path taken from a file, and nothing
+// in a layout names another file. A bad layout is refused with one line naming the file, the
+// line and what is wrong.
+class LayoutLoader {
+public:
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1u << 20;
+    /// No coordinate or size of a layout lies farther than this from the origin, px.
+    static constexpr double MAX_COORDINATE = 100000.0;
+    static constexpr int MAX_GROUP = 999;
+
+    /// The layout of level 1 to 15; "" on success, else the reason (the layout is left empty).
+    static std::string Load(int levelNumber, LevelLayout& layout);
+    /// Reads a layout text; fileLabel names it in messages.
+    static std::string Parse(std::string_view text, std::string_view fileLabel, std::string_view layoutName,
+                             LevelLayout& layout);
+
+    /// "level01.layout" for level 1.
+    static std::string FileName(int levelNumber);
+    /// The levels folder: the one set, else "levels" beside the art folder.
+    static std::filesystem::path Directory();
+    static void SetDirectory(std::filesystem::path directory);
+};
+
+} // namespace quakemor

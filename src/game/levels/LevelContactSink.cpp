@@ -1,0 +1,64 @@
+#include "levels/LevelContactSink.h"
+
+#include <algorithm>
+
+#include "entities/Hero.h"
+#include "levels/Level.h"
+#include "levels/standins/PunchMachineCollision.h"
+
+namespace quakemor {
+
+void LevelContactSink::inflictBrickDamages(double amount)
+{
+    if (level->hero) level->hero->inflictBrickDamages(amount);
+}
+
+void LevelContactSink::heroHitBrick(const b2Vec2& normal, double impulse, int x, int y)
+{
+    if (level->hero) level->hero->hitBrick(normal, impulse, x, y);
+}
+
+void LevelContactSink::flagBrick(b2Fixture* brick) { level->fetchAndFlagTheBrickForDestruction(brick); }
+
+void LevelContactSink::weaponHitBrick(b2Fixture* weapon, double impulse, int x, int y)
+{
+    if (level->weaponsManager) level->weaponsManager->hitBrick(weapon, impulse, x, y);
+}
+
+void LevelContactSink::hitEnemy(b2Fixture* fixture)
+{
+    if (!level->enemiesManager) {
+        return;
+    }
+    for (const auto& enemy : level->enemiesManager->enemies) {
+        if (enemy && std::find(enemy->fixtures.begin(), enemy->fixtures.end(), fixture) != enemy->fixtures.end()) {
+            enemy->dispatchHit(false);
+            return;
+        }
+    }
+}
+
+void LevelContactSink::hurtBoss()
+{
+    if (level->enemiesManager) level->enemiesManager->hurtBoss();
+}
+
+void LevelContactSink::weaponHitEnemy(b2Fixture* weapon, b2Fixture* enemy, double impulse)
+{
+    if (level->weaponsManager) level->weaponsManager->hitEnemy(weapon, enemy, impulse);
+}
+
+void LevelContactSink::hitPunch(double impulse)
+{
+    if (!level->collisionsManager) {
+        return;
+    }
+    for (const auto& prop : level->collisionsManager->collisions) {
+        if (auto* machine = dynamic_cast<PunchMachineCollision*>(prop.get())) {
+            machine->hitPunch(impulse);
+            return;
+        }
+    }
+}
+
+} // namespace quakemor

@@ -1,0 +1,153 @@
+#include "levels/LevelData.h"
+
+#include <algorithm>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include "Utils.h"
+#include "levels/Level.h"
+#include "levels/LayoutSymbols.h"
+#include "levels/standins/Building.h"
+#include "platform/core/Numbers.h"
+#include "platform/physics/FixtureBox.h"
+#include "platform/physics/PhysicsUnits.h"
+
+namespace quakemor {
+
+namespace {
+constexpr std::uint16_t COLLISION_BOX_CATEGORY = 4;
+}
+
+LevelData::LevelData(Level* owner) : level(owner) {}
+
+LevelData::~LevelData() = default;
+
+int LevelData::columns() const { return std::clamp(T_WIDTH, 0, MAX_COLUMNS); }
+
+int LevelData::rows() const { return std::clamp(T_HEIGHT, 0, MAX_ROWS); }
+
+void LevelData::init(const ScriptManager::Records& levelCollisions)
+{
+    boundaries.clear();
+    groundFixtures.clear();
+    for (const auto& record : levelCollisions) {
+        if (record && (record->type == ScriptManager::COLLISION_BOX_TYPE || record->type == ScriptManager::GROUND_BOX_TYPE)) {
+            boundaries.push_back(
+                createSolidArea(record->type, record->x, record->y, record->width, record->height, record->rotation));
+        }
+    }
+    tiles.assign(static_cast<std::size_t>(rows()), std::vector<int>(static_cast<std::size_t>(columns()), EMPTY_CELL));
+    if (level != nullptr) {
+        for (LayoutElement& element : level->levelStage.elements) {
+            const MarkerSymbol* marker = LayoutSymbols::FindMarker(element.symbol);
+            if (marker != nullptr && marker->kind == MarkerKind::Area) {
+                element.visible = false;
+            }
+        }
+    }
+    updateTiles();
+}
+
+void LevelData::updateTiles()
+{
+    static const std::vector<std::unique_ptr<Building>> none;
+    fillTiles(level != nullptr && level->buildingsManager ? level->buildingsManager->buildings : none);
+}
+
+void LevelData::fillTiles(const std::vector<std::unique_ptr<Building>>& buildings)
+{
+    for (int row = 0; row < static_cast<int>(tiles.size()); ++row) {
+        std::fill(tiles[row].begin(), tiles[row].end(), row >= T_GROUND_Y ? GROUND_CELL : EMPTY_CELL);
+    }
+    for (const auto& building : buildings) {
+        if (!building) {
+            continue;
+        }
+        for (const auto& brick : building->bricks) {
+            if (!brick || brick->fixture == nullptr) {
+                continue;
+            }
+            // The centre goes to a whole pixel first, so a corner-centred 32 px brick that lands a
+            // hair below a cell line still marks the right cells.
+            const platform::Point centre = platform::fixtureCentre(*brick->fixture);
+            const int column = platform::truncateToInt(platform::roundHalfUp(centre.x) / 16.0);
+            const int row = platform::truncateToInt(platform::roundHalfUp(centre.y) / 16.0);
+            setTile(row, column, BRICK_CELL);
+            if (brick->SIZE == 32) {
+                setTile(row, column - 1, BRICK_CELL);
+                setTile(row - 1, column - 1, BRICK_CELL);
+                setTile(row - 1, column, BRICK_CELL);
+            }
+        }
+    }
+}
+
+void LevelData::setTile(int row, int column, int value)
+{
+    // A brick outside the grid has no cell; it is skipped rather than written out of bounds.
+    if (row < 0 || row >= static_cast<int>(tiles.size()) || column < 0 ||
+        column >= static_cast<int>(tiles[row].size())) {
+        return;
+    }
+    tiles[row][column] = value;
+}
+
+int LevelData::tileAt(int row, int column) const
+{
+    if (row < 0 || row >= static_cast<int>(tiles.size()) || column < 0 ||
+        column >= static_cast<int>(tiles[row].size())) {
+        return EMPTY_CELL;
+    }
+    return tiles[row][column];
+}
+
+b2Body* LevelData::createSolidArea(int type, double x, double y, double halfWidth, double halfHeight, double angle)
+{
+    b2BodyDef bodyDefinition;
+    bodyDefinition.type = b2_staticBody;
+    bodyDefinition.position = platform::toMetres(platform::Point{x, y});
+    b2Body* body = Utils::m_world->CreateBody(&bodyDefinition);
+
+    b2PolygonShape shape;
+    shape.SetAsBox(platform::toMetres(halfWidth), platform::toMetres(halfHeight), b2Vec2(0.0f, 0.0f),
+                   static_cast<float>(angle));
+    b2FixtureDef fixtureDefinition;
+    fixtureDefinition.shape = &shape;
+    fixtureDefinition.friction = 1.0f;
+    fixtureDefinition.density = 0.0f;
+    fixtureDefinition.restitution = 0.2f;
+    fixtureDefinition.filter.categoryBits = COLLISION_BOX_CATEGORY;
+    b2Fixture* fixture = body->CreateFixture(&fixtureDefinition);
+
+    if (type == ScriptManager::GROUND_BOX_TYPE) {
+        auto fixtureRecord = std::make_unique<Properties>();
+        fixtureRecord->isGround = true;
+        Properties::Attach(*fixture, fixtureRecord.get());
+        auto bodyRecord = std::make_unique<Properties>();
+        bodyRecord->isGround = true;
+        body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(bodyRecord.get());
+        groundRecords_.push_back(std::move(fixtureRecord));
+        groundRecords_.push_back(std::move(bodyRecord));
+        groundFixtures.push_back(fixture);
+    }
+    return body;
+}
+
+void LevelData::destroyLevelData()
+{
+    if (Utils::m_world != nullptr) {
+        for (b2Body* body : boundaries) {
+            Utils::m_world->DestroyBody(body);
+        }
+    }
+    boundaries.clear();
+    groundFixtures.clear();
+    groundRecords_.clear();
+    tiles.clear();
+    level = nullptr;
+}
+
+} // namespace quakemor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace quakemor {
+
+// Stand-in for the behaviour table until the enemies land: the ids that layouts write.
+class EnemyStates {
+public:
+    /// The behaviour index of an id; any unknown id gives 0 ("frontNormal").
+    static int GetStateIndex(std::string_view id);
+    /// Whether layouts may name this id.
+    static bool IsKnownId(std::string_view id);
+    /// The index of no id at all: the boss's behaviour.
+    static constexpr int NO_ID_INDEX = 14;
+};
+
+} // namespace quakemor

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace quakemor {
+
+class Camera;
+class Level;
+
+// Stand-in until the destructible city lands: the passes the level frame runs, doing nothing.
+class TilesManager {
+public:
+    explicit TilesManager(Level& owner) : level(&owner) {}
+
+    void checkBricksDestroyAsapFlags() {}
+    void checkDamages() {}
+    void update() {}
+    void updateScreenPosition(const Camera&) {}
+    void destroyTilesManager() { level = nullptr; }
+
+    Level* level;
+};
+
+} // namespace quakemor

@@ -1,0 +1,309 @@
+#!/usr/bin/env python3
+"""Writes the eight level backdrops into assets/art/backdrops and their catalogue backdrops.json.
+
+Each backdrop is a painted city skyline over a street, cut into tiles side by side (the
+rasteriser keeps every raster below its size limit, and only the tiles on screen are drawn).
+A backdrop moves at half the camera's speed horizontally and with the world vertically, so it
+covers world x up to 2 * WIDTH_COVERED - 533 (the widest logical screen) and world y 0 to
+HEIGHT. The street starts at the ground line of the layouts, y 288; it is drawn in horizontal
+bands only, since anything on it would slide under the monster's feet at half speed.
+
+House style: bold dark outlines, flat colours with one shade each, one palette per band of
+levels (1-4 day, 5-6 dusk, 7-10 night, 11-15 a burning city).
+"""
+import json
+import math
+import os
+import random
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "art")
+OUT = os.path.join(ROOT, "backdrops")
+
+TILE = 512          # tile pitch in logical units
+OVERLAP = 8         # each tile reaches this far into the next, hiding seams
+TILES = 9
+WIDTH_COVERED = TILE * TILES
+HEIGHT = 400
+GROUND = 288        # the ground line of every layout
+OUTLINE = "#24160c"
+
+
+def mix(colour, other, t):
+    """colour moved the share t toward other."""
+    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{int(x + (y - x) * t):02x}" for x, y in zip(a, b))
+
+
+def shade(colour, factor):
+    """The colour darkened (factor < 1) or lightened (factor > 1)."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    if factor < 1:
+        r, g, b = (int(c * factor) for c in (r, g, b))
+    else:
+        r, g, b = (int(c + (255 - c) * (factor - 1)) for c in (r, g, b))
+    return f"#{r:02x}{g:02x}{b:02x}"
+
+
+PALETTES = {
+    "day": {
+        "sky": "#7ec8f0", "horizon": "#b8e4f8", "sun": "#ffd84a",
+        "cloud": "#ffffff", "far": "#9cc4dc",
+        "near": ["#e8b25c", "#d9795a", "#8fb87a", "#e6d3a0", "#c98f6a"],
+        "window": "#d6f0ff", "lit": "#fff2a8", "lit_share": 0.15,
+        "walk": "#cfc6b8", "road": "#6f6c74", "stars": 0,
+    },
+    "dusk": {
+        "sky": "#f0875c", "horizon": "#fbc987", "sun": "#ffe38c",
+        "cloud": "#f7b08a", "far": "#b8617c",
+        "near": ["#6b4a7a", "#8a4f6e", "#4f5d8a", "#a8685a", "#7a5a6e"],
+        "window": "#5a3a58", "lit": "#ffd36b", "lit_share": 0.5,
+        "walk": "#b59a95", "road": "#55464f", "stars": 0,
+    },
+    "night": {
+        "sky": "#1d2452", "horizon": "#2f3a78", "sun": "#f2efd0",
+        "cloud": "#39457f", "far": "#2b3466",
+        "near": ["#3b3f6b", "#4a3a5e", "#2f4d5e", "#553a4a", "#404a70"],
+        "window": "#232a4c", "lit": "#ffd84a", "lit_share": 0.45,
+        "walk": "#4a4d66", "road": "#2a2c3e", "stars": 40,
+    },
+    "fire": {
+        "sky": "#4a3040", "horizon": "#c8553d", "sun": "#ff9a3c",
+        "cloud": "#6e5a5a", "far": "#3d2a33",
+        "near": ["#4a4f55", "#5a4040", "#3f4a48", "#665a48", "#50454f"],
+        "window": "#2e2628", "lit": "#ff9a3c", "lit_share": 0.3,
+        "walk": "#6a5a55", "road": "#35302f", "stars": 0,
+    },
+}
+
+# Clip class, palette, the kinds of buildings of its skyline, their height range and seed.
+BACKDROPS = [
+    ("Map1Background", "day", ["pitched", "pitched", "flat", "stepped"], (70, 150), 11),
+    ("Map2Background", "day", ["tower", "flat", "stepped", "tower"], (110, 210), 12),
+    ("Map3Background", "day", ["dome", "flat", "tower", "dome"], (90, 190), 13),
+    ("Map5Background", "dusk", ["crane", "flat", "pitched", "flat"], (70, 160), 15),
+    ("Map6Background", "dusk", ["pitched", "stepped", "flat", "tower"], (80, 180), 16),
+    ("Map7Background", "night", ["tower", "tower", "stepped", "flat", "dome"], (120, 220), 17),
+    ("Map11Background", "fire", ["tower", "ruin", "flat", "stepped"], (100, 200), 21),
+    ("Map12Background", "fire", ["ruin", "ruin", "tower", "ruin"], (80, 190), 22),
+]
+
+
+class Shape:
+    """One drawn element of the panorama with its horizontal extent."""
+
+    def __init__(self, left, right, svg):
+        self.left = left
+        self.right = right
+        self.svg = svg
+
+
+def rect(x, y, w, h, fill, stroke=None, width=3):
+    s = f' stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
+    return f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" fill="{fill}"{s}/>'
+
+
+def polygon(points, fill, stroke=None, width=3):
+    s = f' stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
+    pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+    return f'<polygon points="{pts}" fill="{fill}"{s}/>'
+
+
+def circle(x, y, r, fill, stroke=None, width=3):
+    s = f' stroke="{stroke}" stroke-width="{width}"' if stroke else ""
+    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{fill}"{s}/>'
+
+
+def windows_path(x, y, w, h, cell_w, cell_h, pane_w, pane_h, rng, lit_share, out_lit):
+    """Window panes as two compact paths: dark ones and lit ones."""
+    dark, lit = [], []
+    columns = max(1, int((w - 6) // cell_w))
+    rows = max(1, int((h - 10) // cell_h))
+    margin_x = (w - columns * cell_w) / 2
+    for r in range(rows):
+        for c in range(columns):
+            px = x + margin_x + c * cell_w + (cell_w - pane_w) / 2
+            py = y + 8 + r * cell_h
+            d = f"M{px:.1f} {py:.1f}h{pane_w}v{pane_h}h{-pane_w}z"
+            (lit if rng.random() < lit_share else dark).append(d)
+    out_lit.append(lit)
+    return dark
+
+
+def building(kind, x, w, h, body, pal, rng):
+    """The svg of one near building standing on the ground line."""
+    top = GROUND - h
+    side = shade(body, 0.78)
+    parts = []
+    outline = []
+    if kind == "pitched":
+        peak = top - w * 0.45
+        parts.append(polygon([(x - 4, top), (x + w / 2, peak), (x + w + 4, top)], shade(body, 0.6), OUTLINE))
+    elif kind == "dome":
+        parts.append(circle(x + w / 2, top, w * 0.38, shade(body, 1.25), OUTLINE))
+    elif kind == "tower":
+        parts.append(rect(x + w / 2 - 1.5, top - 34, 3, 34, OUTLINE))
+        parts.append(circle(x + w / 2, top - 36, 3.5, pal["lit"], OUTLINE, 2))
+    elif kind == "stepped":
+        parts.append(rect(x + w * 0.2, top - 26, w * 0.6, 26, body, OUTLINE))
+        parts.append(rect(x + w * 0.6, top - 26, w * 0.2, 26, side))
+        parts.append(rect(x + w * 0.2, top - 26, w * 0.6, 26, "none", OUTLINE))
+    elif kind == "crane":
+        mast = x + w * 0.3
+        parts.append(rect(mast - 3, top - 90, 6, 90, "#e0a33a", OUTLINE, 2))
+        parts.append(rect(mast - 40, top - 96, w + 50, 6, "#e0a33a", OUTLINE, 2))
+        parts.append(rect(x + w + 2, top - 90, 2, 40, OUTLINE))
+    body_points = None
+    if kind == "ruin":
+        jag = [(x, top + rng.uniform(0, 18))]
+        steps = max(3, int(w // 14))
+        for i in range(1, steps):
+            jag.append((x + w * i / steps, top + rng.uniform(-6, 28)))
+        jag.append((x + w, top + rng.uniform(0, 18)))
+        body_points = [(x, GROUND)] + jag + [(x + w, GROUND)]
+        parts.append(polygon(body_points, body))
+        shade_left = x + w * 0.75
+        parts.append(polygon([(shade_left, GROUND)] + [p for p in jag if p[0] >= shade_left] +
+                             [(x + w, GROUND)], side))
+    else:
+        parts.append(rect(x, top, w, h, body))
+        parts.append(rect(x + w * 0.75, top, w * 0.25, h, side))
+    lit_paths = []
+    win_top = top + (20 if kind == "ruin" else 6)
+    dark = windows_path(x, win_top, w, GROUND - win_top - 26, 12, 16, 6, 9, rng, pal["lit_share"], lit_paths)
+    if dark:
+        parts.append(f'<path d="{"".join(dark)}" fill="{pal["window"]}"/>')
+    if lit_paths[0]:
+        parts.append(f'<path d="{"".join(lit_paths[0])}" fill="{pal["lit"]}"/>')
+    # A door at street level.
+    door_w = min(14, w * 0.3)
+    parts.append(rect(x + w * 0.35, GROUND - 18, door_w, 18, shade(body, 0.5), OUTLINE, 2))
+    if body_points:
+        outline.append(polygon(body_points, "none", OUTLINE, 3.5))
+    else:
+        outline.append(rect(x, top, w, h, "none", OUTLINE, 3.5))
+        outline.append(rect(x - 3, top - 4, w + 6, 6, shade(body, 0.65), OUTLINE, 2.5))
+    return "".join(parts + outline)
+
+
+def far_skyline(pal, rng, low, high):
+    """A pale band of silhouettes behind the near buildings."""
+    shapes = []
+    x = -20.0
+    colour = mix(pal["far"], pal["sky"], 0.3)
+    side = shade(colour, 0.9)
+    while x < WIDTH_COVERED + 20:
+        w = rng.uniform(30, 70)
+        h = rng.uniform(low * 0.9, high * 1.1)
+        top = GROUND - h
+        svg = rect(x, top, w, h, colour) + rect(x + w * 0.7, top, w * 0.3, h, side)
+        if rng.random() < 0.3:
+            svg += rect(x + w * 0.45, top - 18, 3, 18, side)
+        svg += rect(x, top, w, h, "none", shade(colour, 0.7), 2)
+        shapes.append(Shape(x - 4, x + w + 4, svg))
+        x += w + rng.uniform(-8, 6)
+    return shapes
+
+
+def clouds(pal, rng):
+    shapes = []
+    x = rng.uniform(0, 200)
+    while x < WIDTH_COVERED:
+        y = rng.uniform(70, 140)
+        puffs = [(x + i * 18 + rng.uniform(-4, 4), y + rng.uniform(-8, 4), rng.uniform(12, 20)) for i in range(4)]
+        # Outline first, then the shade, then the light face up and to the left of it.
+        under = "".join(circle(px, py, r + 2.5, OUTLINE) for px, py, r in puffs)
+        body = "".join(circle(px, py, r, shade(pal["cloud"], 0.86)) for px, py, r in puffs)
+        face = "".join(circle(px - 2, py - 3, r - 3, pal["cloud"]) for px, py, r in puffs)
+        left = min(px - r for px, py, r in puffs) - 3
+        right = max(px + r for px, py, r in puffs) + 3
+        shapes.append(Shape(left, right, under + body + face))
+        x += rng.uniform(260, 480)
+    return shapes
+
+
+def stars(pal, rng):
+    shapes = []
+    for _ in range(pal["stars"] * TILES):
+        x = rng.uniform(0, WIDTH_COVERED)
+        y = rng.uniform(60, 200)
+        r = rng.choice([1.0, 1.0, 1.6])
+        shapes.append(Shape(x - 2, x + 2, circle(x, y, r, "#fff6c8")))
+    return shapes
+
+
+def near_skyline(kinds, pal, rng, low, high):
+    shapes = []
+    x = rng.uniform(-30, 0)
+    while x < WIDTH_COVERED + 30:
+        kind = rng.choice(kinds)
+        w = rng.uniform(44, 92)
+        h = rng.uniform(low, high)
+        # Pushed toward the haze of the horizon, so the level's own bricks stand out in front.
+        body = mix(rng.choice(pal["near"]), pal["horizon"], 0.3)
+        extra = 60 if kind == "crane" else 8
+        shapes.append(Shape(x - extra, x + w + extra, building(kind, x, w, h, body, pal, rng)))
+        x += w + rng.uniform(6, 30)
+    return shapes
+
+
+def tile_svg(index, sky_parts, shapes, pal):
+    x0 = index * TILE
+    width = TILE + OVERLAP
+    visible = [s.svg for s in shapes if s.right >= x0 - 4 and s.left <= x0 + width + 4]
+    street = (rect(0, GROUND, width, 10, pal["walk"]) +
+              rect(0, GROUND + 10, width, HEIGHT - GROUND - 10, pal["road"]) +
+              rect(0, GROUND + 10, width, 3, shade(pal["road"], 0.7)) +
+              rect(0, GROUND + 40, width, 4, shade(pal["road"], 1.25)) +
+              rect(0, GROUND - 1.5, width, 3, OUTLINE))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{HEIGHT}" '
+            f'viewBox="0 0 {width} {HEIGHT}">\n'
+            f'{sky_parts(width)}\n'
+            f'<g transform="translate({-x0} 0)">\n' + "\n".join(visible) + '\n</g>\n'
+            f'{street}\n</svg>\n')
+
+
+def make(name, palette_name, kinds, heights, seed):
+    pal = PALETTES[palette_name]
+    rng = random.Random(seed)
+    low, high = heights
+
+    def sky(width):
+        return (rect(0, 0, width, HEIGHT, pal["sky"]) +
+                rect(0, 190, width, GROUND - 190, pal["horizon"]))
+
+    sun_x = rng.uniform(260, 420)
+    sun_y = 110 if palette_name != "dusk" else 170
+    sun = Shape(sun_x - 60, sun_x + 60,
+                circle(sun_x, sun_y, 46, shade(pal["sun"], 1.3)) + circle(sun_x, sun_y, 34, pal["sun"], OUTLINE, 3))
+    if palette_name == "night":
+        sun.svg += circle(sun_x + 14, sun_y - 8, 30, pal["sky"])  # the crescent
+    shapes = stars(pal, rng) + [sun] + clouds(pal, rng)
+    shapes += far_skyline(pal, rng, low * 0.8, high)
+    shapes += near_skyline(kinds, pal, rng, low, high)
+
+    base = name.replace("Background", "").lower()
+    pictures = []
+    for index in range(TILES):
+        file_name = f"{base}_{index + 1:02d}.svg"
+        with open(os.path.join(OUT, file_name), "w") as f:
+            f.write(tile_svg(index, sky, shapes, pal))
+        pictures.append({"picture": f"backdrops/{file_name}", "x": index * TILE, "y": 0})
+    return {"frames": 1, "layers": pictures}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for old in os.listdir(OUT):
+        if old.endswith(".svg"):
+            os.remove(os.path.join(OUT, old))
+    catalogue = {"// generated by tools/make_backdrops.py": "do not edit by hand"}
+    for name, palette_name, kinds, heights, seed in BACKDROPS:
+        catalogue[name] = make(name, palette_name, kinds, heights, seed)
+    with open(os.path.join(ROOT, "backdrops.json"), "w") as f:
+        json.dump(catalogue, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
