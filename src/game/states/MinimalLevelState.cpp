@@ -41,6 +41,12 @@ void MinimalLevelState::updateState(Game& game)
     if (level_ && !Utils::PauseOn && !Utils::KaijuOn) {
         level_->update();
     }
+    // Game over: the same level again, from no points.
+    if (level_ && level_->GAME_OVER_FLAG && !levelEnd) {
+        level_->FREEZE_FLAG = true;
+        choice = Game::CHOICE_RETRY;
+        levelEnd = true;
+    }
     game.updateLevelState();
 }
 
