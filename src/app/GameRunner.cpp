@@ -15,8 +15,11 @@
 #include "Main.h"
 #include "SoundSystem.h"
 #include "Utils.h"
+#include "levels/Level.h"
+#include "states/LevelState.h"
 #include "app/InputScript.h"
 #include "app/StateReport.h"
+#include "app/TestBot.h"
 #include "game_utils/SaveManager.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/audio/MixerAudioBackend.h"
@@ -90,9 +93,6 @@ struct SdlSession {
 
 int runGame(const Options& options)
 {
-    if (options.autoplay) {
-        return fail("--autoplay is not available in this build yet", 2);
-    }
     std::multimap<int, ScriptedEvent> script;
     if (!options.inputPath.empty()) {
         std::string error;
@@ -171,11 +171,18 @@ int runGame(const Options& options)
         screenshots.insert({request.tick, request.path});
     }
 
+    std::unique_ptr<TestBot> bot;
+    if (options.autoplay) {
+        bot = std::make_unique<TestBot>(options.seedGiven ? options.seed + 1 : 1);
+    }
+
     platform::SdlInput input;
     const auto tickLength = std::chrono::microseconds(1000000 / 30);
     auto nextTick = std::chrono::steady_clock::now();
     int tick = 0;
     int exitCode = 0;
+    int levelsWon = 0;
+    bool wonBefore = false;
     while (!platform::App::QuitRequested() && (!options.frames || tick < *options.frames)) {
         ++tick;
         // 1. Input that arrived since the last tick.
@@ -208,12 +215,24 @@ int runGame(const Options& options)
         for (auto it = first; it != last; ++it) {
             deliver(*stage, it->second);
         }
+        if (bot) {
+            for (const ScriptedEvent& event : bot->decide(*main)) {
+                deliver(*stage, event);
+            }
+        }
         // 2. Clips move on; 3-4. the game and the sound system.
         if (main->IS_ACTIVE) {
             platform::Clock::Tick();
             stage->advanceClips();
         }
         main->_onEnterFrame();
+        // A level counts as won the tick its win flag rises (a new level starts lowered).
+        const LevelState* screen = main->game().levelState;
+        const bool wonNow = screen != nullptr && screen->level() != nullptr && screen->level()->LEVEL_WON_FLAG;
+        if (wonNow && !wonBefore) {
+            ++levelsWon;
+        }
+        wonBefore = wonNow;
 
         // 5. Draw: every tick in a window; headless only when a picture is wanted.
         const auto [shotsBegin, shotsEnd] = screenshots.equal_range(tick);
@@ -244,7 +263,7 @@ int runGame(const Options& options)
 
     if (!options.statePath.empty()) {
         std::ofstream out(options.statePath, std::ios::binary | std::ios::trunc);
-        out << stateReportJson(*main, tick, 0);
+        out << stateReportJson(*main, tick, levelsWon);
         if (!out) {
             std::fprintf(stderr, "quakemor: cannot write the state report %s\n", options.statePath.c_str());
             exitCode = 1;

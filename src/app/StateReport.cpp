@@ -7,7 +7,8 @@
 #include "Utils.h"
 #include "entities/Hero.h"
 #include "levels/Level.h"
-#include "states/MinimalLevelState.h"
+#include "levels/buildings/BuildingsManager.h"
+#include "states/LevelState.h"
 
 namespace quakemor::app {
 
@@ -19,14 +20,17 @@ std::string stateReportJson(Main& main, int ticks, int levelsWon)
     report["ticks"] = ticks;
     report["level"] = Utils::CurrentLevel;
     report["points"] = Utils::PlayerPointsToReach;
-    const Level* level = main.game().levelState != nullptr ? main.game().levelState->level() : nullptr;
+    const LevelState* levelScreen = main.game().levelState;
+    const Level* level = levelScreen != nullptr ? levelScreen->level() : nullptr;
     report["energy"] = level != nullptr && level->hero ? nlohmann::json(level->hero->ENERGY) : nlohmann::json(nullptr);
     report["monster_x"] = level != nullptr && level->hero ? nlohmann::json(level->hero->xPos) : nlohmann::json(nullptr);
-    report["bricks_alive"] = nullptr;
-    report["bricks_destroyed"] = nullptr;
+    const bool city = level != nullptr && level->buildingsManager;
+    report["bricks_alive"] = city ? nlohmann::json(level->buildingsManager->bricksAlive()) : nlohmann::json(nullptr);
+    report["bricks_destroyed"] = city ? nlohmann::json(level->buildingsManager->bricksDestroyed) : nlohmann::json(nullptr);
     report["enemies_alive"] = nullptr;
     report["levels_won"] = levelsWon;
-    report["panel"] = nullptr;
+    const char* panel = levelScreen != nullptr ? levelScreen->panelShown() : nullptr;
+    report["panel"] = panel != nullptr ? nlohmann::json(panel) : nlohmann::json(nullptr);
     return report.dump(2) + "\n";
 }
 

@@ -9,8 +9,8 @@
 #include "platform/services/GameServices.h"
 #include "states/GameEndState.h"
 #include "states/GameEntryState.h"
-#include "states/MinimalLevelState.h"
 #include "states/LevelSelectionState.h"
+#include "states/LevelState.h"
 #include "states/LogoState.h"
 #include "states/SettingsState.h"
 #include "states/SplashState.h"
@@ -191,7 +191,7 @@ void Game::startLevel(int level)
 
 void Game::makeLevelScreen()
 {
-    auto next = std::make_unique<MinimalLevelState>();
+    auto next = std::make_unique<LevelState>();
     levelState = next.get();
     changeState(std::move(next));
 }

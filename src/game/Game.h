@@ -10,8 +10,8 @@ namespace quakemor {
 
 class GameEntryState;
 class GameEndState;
-class MinimalLevelState;
 class LevelSelectionState;
+class LevelState;
 class LogoState;
 class SettingsState;
 class SplashState;
@@ -78,7 +78,7 @@ public:
     SplashState* splashState = nullptr;
     SettingsState* settingsState = nullptr;
     LevelSelectionState* levelSelectionState = nullptr;
-    MinimalLevelState* levelState = nullptr;
+    LevelState* levelState = nullptr;
     GameEndState* gameEndState = nullptr;
 
     // Opens level N at once in place of the entry screen (the executable's --start-level).
@@ -99,8 +99,7 @@ private:
     void makeSettingsScreen();
     void makeLevelSelectionScreen();
     void makeEndingScreen();
-    // The level screen for Utils::CurrentLevel. Until the level screen stands, a card that
-    // says which level is coming.
+    // The level screen for Utils::CurrentLevel.
     void makeLevelScreen();
 
     std::unique_ptr<IState> currentState_;

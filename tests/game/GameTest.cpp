@@ -150,12 +150,12 @@ TEST_F(GameTest, LevelScreenChoicesPickTheNextScreenMusicAndPoints)
         int pointsAfter;
     } rows[] = {
         {Game::CHOICE_TITLE, 3, "SplashState", true, 0},
-        {Game::CHOICE_RETRY, 3, "MinimalLevelState", false, 0},
-        {Game::CHOICE_NEXT_LEVEL, 3, "MinimalLevelState", false, 500},
-        {Game::CHOICE_NEXT_LEVEL, 5, "MinimalLevelState", true, 500},
-        {Game::CHOICE_NEXT_LEVEL, 6, "MinimalLevelState", false, 500},
-        {Game::CHOICE_NEXT_LEVEL, 7, "MinimalLevelState", true, 500},
-        {Game::CHOICE_NEXT_LEVEL, 11, "MinimalLevelState", true, 500},
+        {Game::CHOICE_RETRY, 3, "LevelState", false, 0},
+        {Game::CHOICE_NEXT_LEVEL, 3, "LevelState", false, 500},
+        {Game::CHOICE_NEXT_LEVEL, 5, "LevelState", true, 500},
+        {Game::CHOICE_NEXT_LEVEL, 6, "LevelState", false, 500},
+        {Game::CHOICE_NEXT_LEVEL, 7, "LevelState", true, 500},
+        {Game::CHOICE_NEXT_LEVEL, 11, "LevelState", true, 500},
         {Game::CHOICE_ENDING, 15, "GameEndState", true, 500},
         {Game::CHOICE_LEVEL_PICKER, 3, "LevelSelectionState", false, 0},
     };
@@ -175,7 +175,7 @@ TEST_F(GameTest, LevelScreenChoicesPickTheNextScreenMusicAndPoints)
         ASSERT_TRUE(tickUntil([&] { return game().currentState() != oldScreen; }, 5));
         EXPECT_EQ(screen(), row.next);
         EXPECT_EQ(Utils::PlayerPointsToReach, row.pointsAfter);
-        if (std::string(row.next) == "MinimalLevelState") {
+        if (std::string(row.next) == "LevelState") {
             // The new level screen is the one referenced, though the old one has exited since.
             EXPECT_EQ(game().levelState, game().currentState());
             EXPECT_TRUE(game().notNull);
@@ -192,7 +192,7 @@ TEST_F(GameTest, TheLevelScreensChoiceIsReadAgainAtFullCover)
     endLevel(Game::CHOICE_RETRY);
     tick(); // the fade-out starts without stopping the music
     game().levelState->choice = Game::CHOICE_TITLE;
-    ASSERT_TRUE(tickUntil([&] { return screen() != "MinimalLevelState"; }, 5));
+    ASSERT_TRUE(tickUntil([&] { return screen() != "LevelState"; }, 5));
     EXPECT_EQ(screen(), "SplashState");
 }
 
@@ -211,7 +211,7 @@ TEST_F(GameTest, ATrackOfTheSameBandPlaysOnIntoTheNextLevel)
     const auto starts = audio.eventsStartingWith("playMusic").size();
     Utils::CurrentLevel = 3; // level 2 won
     endLevel(Game::CHOICE_NEXT_LEVEL);
-    ASSERT_TRUE(tickUntil([&] { return settled("MinimalLevelState"); }));
+    ASSERT_TRUE(tickUntil([&] { return settled("LevelState"); }));
     EXPECT_EQ(audio.eventsStartingWith("playMusic").size(), starts);
     EXPECT_EQ(audio.musicPlaying(), "MusicLevel1");
 }

@@ -5,7 +5,7 @@
 #include "Utils.h"
 #include "levels/LayoutLoader.h"
 #include "levels/buildings/Properties.h"
-#include "levels/standins/Brick.h"
+#include "levels/buildings/Brick.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Stage.h"

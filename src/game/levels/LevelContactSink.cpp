@@ -4,7 +4,7 @@
 
 #include "entities/Hero.h"
 #include "levels/Level.h"
-#include "levels/standins/PunchMachineCollision.h"
+#include "levels/collisions/PunchMachineCollision.h"
 
 namespace quakemor {
 
@@ -53,11 +53,8 @@ void LevelContactSink::hitPunch(double impulse)
     if (!level->collisionsManager) {
         return;
     }
-    for (const auto& prop : level->collisionsManager->collisions) {
-        if (auto* machine = dynamic_cast<PunchMachineCollision*>(prop.get())) {
-            machine->hitPunch(impulse);
-            return;
-        }
+    if (PunchMachineCollision* machine = level->collisionsManager->punchMachine()) {
+        machine->hitPunch(impulse);
     }
 }
 

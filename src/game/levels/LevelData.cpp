@@ -10,7 +10,7 @@
 #include "Utils.h"
 #include "levels/Level.h"
 #include "levels/LayoutSymbols.h"
-#include "levels/standins/Building.h"
+#include "levels/buildings/Building.h"
 #include "platform/core/Numbers.h"
 #include "platform/physics/FixtureBox.h"
 #include "platform/physics/PhysicsUnits.h"
@@ -72,7 +72,7 @@ void LevelData::fillTiles(const std::vector<std::unique_ptr<Building>>& building
             }
             // The centre goes to a whole pixel first, so a corner-centred 32 px brick that lands a
             // hair below a cell line still marks the right cells.
-            const platform::Point centre = platform::fixtureCentre(*brick->fixture);
+            const platform::Point centre = brick->centre();
             const int column = platform::truncateToInt(platform::roundHalfUp(centre.x) / 16.0);
             const int row = platform::truncateToInt(platform::roundHalfUp(centre.y) / 16.0);
             setTile(row, column, BRICK_CELL);

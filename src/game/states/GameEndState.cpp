@@ -1,5 +1,7 @@
 #include "states/GameEndState.h"
 
+#include "interfaces/SoundHud.h"
+
 #include "Game.h"
 #include "SoundSystem.h"
 #include "Utils.h"
@@ -37,10 +39,8 @@ void GameEndState::enterState(Game& game)
     }
     keyListener_ = Utils::rootStage->addKeyListener([this](platform::KeyEvent& event) { endGameKeyHandler(event); });
     readyToGetOut = false;
-    // The in-level button bar would be built here, hidden, and it clears the pause and skin
-    // requests; until it exists the requests are cleared directly so none leaks to a level.
-    Utils::PauseOn = false;
-    Utils::KaijuOn = false;
+    // Without a level its pause and skin buttons stay hidden; it clears both requests.
+    soundHud = std::make_unique<SoundHud>();
     AchievementsManager::SubmitAchievement("quakemor_6");
     scripts_.update(*endingBackground);
     game.enterGameEndState();
@@ -61,6 +61,10 @@ void GameEndState::exitState(Game& game)
     menuBackgroundPanel.reset();
     container->removeChild(endingBackground.get());
     endingBackground.reset();
+    if (soundHud) {
+        soundHud->deleteSoundHud();
+        soundHud.reset();
+    }
     container->removeFromParent();
     container.reset();
     game.exitGameEndState();

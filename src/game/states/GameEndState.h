@@ -11,6 +11,7 @@
 namespace quakemor {
 
 class MenuBackgroundPanel;
+class SoundHud;
 
 // The ending after the last level: the ending artwork over the backdrop and the last
 // achievement; continue (the button or the space key) returns to the title, once.
@@ -29,6 +30,7 @@ public:
     platform::DisplayContainerPtr container;
     std::shared_ptr<MenuBackgroundPanel> menuBackgroundPanel;
     platform::ClipPtr endingBackground; ///< registration at its top left; child continueButton
+    std::unique_ptr<SoundHud> soundHud; ///< the in-level button bar, built without a level
 
 private:
     void endGameHandler();

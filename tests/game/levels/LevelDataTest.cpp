@@ -6,7 +6,7 @@
 
 #include "Utils.h"
 #include "levels/LevelData.h"
-#include "levels/standins/Building.h"
+#include "levels/buildings/Building.h"
 #include "platform/physics/FixtureBox.h"
 #include "platform/physics/PhysicsUnits.h"
 

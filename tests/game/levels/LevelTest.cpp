@@ -4,7 +4,7 @@
 
 #include "LevelFixture.h"
 #include "levels/LayoutLoader.h"
-#include "levels/standins/Brick.h"
+#include "levels/buildings/Brick.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
@@ -42,11 +42,15 @@ TEST_F(LevelTest, EachShippedLevelRunsThreeHundredFramesWithTheViewFollowingTheW
 
         frames(300);
 
-        EXPECT_TRUE(level->rightPressed) << number;
-        EXPECT_GT(level->hero->xPos, startX + 600) << number;
-        EXPECT_GT(level->camera->x(), startCamera + 600) << number;
+        // The first building holds the walk back 200 px short of its bricks near the monster.
+        EXPECT_FALSE(level->rightPressed) << number;
+        EXPECT_GT(level->hero->xPos, startX + 100) << number;
+        EXPECT_NEAR(level->hero->xPos, level->buildingsManager->getClosestBuildingXPos() - 200, 24) << number;
+        EXPECT_GT(level->camera->x(), startCamera + 100) << number;
         EXPECT_EQ(level->camera->x(), std::round(level->hero->xPos) - 16) << number;
-        EXPECT_EQ(level->camera->y(), 64) << number;
+        // The resting fist rides a little below its target (the elbow knob rests on the
+        // ground), so the view sits near, not exactly at, its resting top.
+        EXPECT_NEAR(level->camera->y(), 64, 16) << number;
         EXPECT_EQ(level->initialDelay, -1);
         EXPECT_FALSE(level->LEVEL_WON_FLAG || level->GAME_OVER_FLAG);
         EXPECT_EQ(Utils::backWorld->numChildren(), 0);
@@ -110,17 +114,17 @@ TEST_F(LevelTest, StartDelayIgnoresPressesForTenFrames)
     frames(9);
     stage->press(600, 200);
     stage->release(600, 200);
-    EXPECT_EQ(level->hero->punchesAccepted, 0) << "a press in the first 10 frames does nothing";
+    EXPECT_EQ(level->hero->FIST_STATE, 0) << "a press in the first 10 frames does nothing";
     frames(1);
     stage->press(600, 200);
-    EXPECT_EQ(level->hero->punchesAccepted, 1);
+    EXPECT_EQ(level->hero->FIST_STATE, 1);
     // Device pixels over the graphics scale, plus the camera's top-left.
     EXPECT_EQ(level->hero->punch_target_y, level->camera->y() + 100);
 
     level->FREEZE_FLAG = true;
     frames(20);
     stage->press(700, 200);
-    EXPECT_EQ(level->hero->punchesAccepted, 1) << "frozen: presses are dropped";
+    EXPECT_EQ(level->hero->FIST_STATE, 0) << "frozen: presses are dropped";
 }
 
 TEST_F(LevelTest, WinFlagRisesTheFrameAfterTheMachineArmsItAndHoldsTheView)

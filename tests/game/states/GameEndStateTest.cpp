@@ -61,7 +61,7 @@ TEST_F(GameEndStateTest, EveryCompletionSubmitsTheLastAchievement)
     stage->key(platform::Key::Space);
     ASSERT_TRUE(tickUntil([&] { return settled("SplashState"); }));
     tap(400, 240);
-    ASSERT_TRUE(tickUntil([&] { return settled("MinimalLevelState"); }));
+    ASSERT_TRUE(tickUntil([&] { return settled("LevelState"); }));
     endLevel(Game::CHOICE_ENDING);
     ASSERT_TRUE(tickUntil([&] { return settled("GameEndState"); }));
     EXPECT_EQ(service->unlocked().size(), 2u);

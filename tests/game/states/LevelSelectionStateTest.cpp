@@ -110,7 +110,7 @@ TEST_F(LevelSelectionStateTest, BackReopensThePausedLevelWithZeroPoints)
     tick();
     EXPECT_TRUE(SoundSystem::stopMusicFlag); // the menu track fades out
     ASSERT_TRUE(tickUntil([&] { return screen() != "LevelSelectionState"; }, 3));
-    EXPECT_EQ(screen(), "MinimalLevelState");
+    EXPECT_EQ(screen(), "LevelState");
     EXPECT_EQ(game().levelState->levelNumber, 7);
 }
 

@@ -12,7 +12,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameService.h"
 #include "states/GameEndState.h"
-#include "states/MinimalLevelState.h"
+#include "states/LevelState.h"
 #include "states/LevelSelectionState.h"
 #include "states/LogoState.h"
 #include "states/SettingsState.h"
@@ -112,7 +112,7 @@ protected:
     {
         toTitle();
         tap(400, 240);
-        ASSERT_TRUE(tickUntil([&] { return settled("MinimalLevelState"); }));
+        ASSERT_TRUE(tickUntil([&] { return settled("LevelState"); }));
     }
 
     // The level screen ends with a choice, as the real one will.

@@ -76,7 +76,7 @@ TEST_F(SplashStateTest, AfterPlayNothingActsAndTheFadeStarts30FramesLater)
     EXPECT_NE(game().currentFadeState(), nullptr);
     EXPECT_EQ(menuState(), SplashState::IS_QUIT_STATE);
     ASSERT_TRUE(tickUntil([&] { return screen() != "SplashState"; }, 3));
-    EXPECT_EQ(screen(), "MinimalLevelState");
+    EXPECT_EQ(screen(), "LevelState");
 }
 
 TEST_F(SplashStateTest, TheSettingsButtonLeavesOnTheNextFrameWithOneConfirm)

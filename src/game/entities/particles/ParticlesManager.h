@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <array>
 
+#include "entities/particles/Particle.h"
 #include "platform/display/Clip.h"
 
 namespace quakemor {
@@ -10,26 +11,46 @@ class Camera;
 class Level;
 class Properties;
 
-// Stand-in for the particle pool until the monster and particles land: every spawn is
-// accepted and shows nothing.
+// The pool of every short-lived effect of a level: 1024 particle slots filled by a ring cursor.
+// A spawn always succeeds and takes the cursor's slot, whatever it holds, so the pool shows the
+// newest 1024 particles at most.
 class ParticlesManager {
 public:
-    static constexpr int POOL_SIZE = 1024;
+    static constexpr int particlesAmount = 1024;
 
-    explicit ParticlesManager(Level& owner) : level(&owner) {}
+    explicit ParticlesManager(Level& owner);
 
-    void update() {}
-    void updateScreenPosition(const Camera&) {}
-    void stopAllSprites() {}
-    void playAllSprites() {}
-    void destroyParticlesManager() { level = nullptr; }
+    /// Spawns a particle of the clip's kind at (x, y) px moving (xVel, yVel) px per update;
+    /// `behind` puts it behind everything in the world layer.
+    Particle* pushParticle(const platform::ClipPtr& clip, double x, double y, double xVel, double yVel,
+                           double friction, bool behind = false, double foo = 0.0, double foo2 = 0.0);
+    /// The same, always behind everything.
+    void pushBackParticle(const platform::ClipPtr& clip, double x, double y, double xVel, double yVel,
+                          double friction, bool behind = false, double foo = 0.0, double foo2 = 0.0);
 
-    void pushParticle(const platform::ClipPtr&, double, double, double, double, double) {}
-    void createBigExplosion(double, double, int = 0) {}
-    void createDebrisParticles(const platform::ClipPtr&, double, double, const Properties*) {}
-    void createBrickSmoke(const platform::ClipPtr&, double, double) {}
+    /// A big explosion that stays hidden for `delay` updates (a fraction is dropped), throwing
+    /// medium explosions meanwhile.
+    void createBigExplosion(double x, double y, double delay = 0.0);
+    /// One medium puff in the brick-sized box below and right of (x, y).
+    void createBrickSmoke(const platform::ClipPtr& brickSprite, double x, double y);
+    /// Falling fragments of the brick around its centre; glass shatters into more.
+    void createDebrisParticles(const platform::ClipPtr& brickSprite, double x, double y, const Properties* properties);
+    void createBigDebrisSmoke(const platform::ClipPtr& clip, double x, double y);
+    /// One burning fragment that waits a moment, then falls trailing smoke.
+    void createSmallTntFireParticles(double x, double y);
+    /// Spawns nothing; called beside explosion clips.
+    void createTntFireParticles(double, double) {}
 
+    void update();
+    void updateScreenPosition(const Camera& camera);
+    void stopAllSprites();
+    void playAllSprites();
+    void destroyParticlesManager();
+
+    std::array<Particle, particlesAmount> particles;
+    int lastUsedParticle = 0; ///< the ring cursor
     Level* level;
+    bool BACK_FLAG = false; ///< raised while pushBackParticle runs
 };
 
 } // namespace quakemor

@@ -2,7 +2,7 @@
 
 #include <box2d/b2_fixture.h>
 
-#include "levels/standins/Brick.h"
+#include "levels/buildings/Brick.h"
 
 namespace quakemor {
 

@@ -26,6 +26,7 @@ public:
     }
     void hurtBoss() { ++bossHurts; }
     void createLastBoss() { ++bossesCreated; }
+    void hurtEnemies() {}
 
     Level* level;
     std::vector<std::unique_ptr<Enemy>> enemies; ///< empty slots stay

@@ -11,6 +11,7 @@ public:
     explicit EnemyBulletsManager(Level& owner) : level(&owner) {}
 
     void update() {}
+    void setEnemyBulletsDead() {}
     void updateScreenPosition(const Camera&) {}
     void stopAllSprites() {}
     void playAllSprites() {}

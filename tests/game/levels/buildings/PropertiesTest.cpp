@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/buildings/Properties.h"
-#include "levels/standins/Brick.h"
+#include "levels/buildings/Brick.h"
 
 namespace quakemor {
 namespace {

@@ -1,0 +1,146 @@
+#include "app/TestBot.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <limits>
+#include <optional>
+
+#include "Game.h"
+#include "Main.h"
+#include "Utils.h"
+#include "entities/Hero.h"
+#include "levels/Camera.h"
+#include "levels/Level.h"
+#include "levels/buildings/Properties.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/physics/FixtureBox.h"
+#include "states/LevelState.h"
+
+namespace quakemor::app {
+
+namespace {
+
+// Taps come this many ticks apart: the fist swings, holds and must rest again first.
+constexpr int TAP_INTERVAL = 24;
+constexpr int POWER_UP_INTERVAL = 420;
+// What the fist can reach, from the monster's trunk, in world pixels.
+constexpr double REACH_NEAR = 110.0;
+constexpr double REACH_FAR = 340.0;
+constexpr double REACH_UP = 170.0;
+constexpr double REACH_DOWN = 70.0;
+
+struct Target {
+    platform::Point world;
+    int priority = 0; // higher wins: the pad, then enemies, then bricks
+    double distance = std::numeric_limits<double>::max();
+};
+
+std::optional<Target> findTarget(const Hero& hero)
+{
+    if (Utils::m_world == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Target> best;
+    for (const b2Body* body = Utils::m_world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            const Properties* record = Properties::Of(*fixture);
+            if (record == nullptr) {
+                continue;
+            }
+            int priority = 0;
+            if (record->isPunch) {
+                priority = 3;
+            } else if (record->isEnemy || record->isBoss) {
+                priority = 2;
+            } else if (record->isBrick() && !record->isMetal && !record->isDiamond) {
+                priority = 1;
+            } else {
+                continue;
+            }
+            const platform::Point centre = platform::fixtureCentre(*fixture);
+            const double dx = centre.x - hero.xPos;
+            const double dy = centre.y - hero.yPos;
+            if (dx < REACH_NEAR || dx > REACH_FAR || dy < -REACH_UP || dy > REACH_DOWN) {
+                continue;
+            }
+            if (!best || priority > best->priority || (priority == best->priority && dx < best->distance)) {
+                best = Target{centre, priority, dx};
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void TestBot::tap(std::vector<ScriptedEvent>& events, double x, double y)
+{
+    events.push_back({ScriptedEvent::Type::Press, x, y});
+    events.push_back({ScriptedEvent::Type::Release, x, y});
+    ticksSinceTap_ = 0;
+}
+
+std::vector<ScriptedEvent> TestBot::decide(Main& main)
+{
+    std::vector<ScriptedEvent> events;
+    const IState* state = main.game().currentState();
+    const std::string screen = state != nullptr ? state->className() : "";
+    if (screen != screen_) {
+        screen_ = screen;
+        screenTicks_ = 0;
+    }
+    ++screenTicks_;
+    ++ticksSinceTap_;
+    ++ticksSincePowerUp_;
+    const double width = Utils::SCREEN_WIDTH;
+    const double height = Utils::SCREEN_HEIGHT;
+    // Menus: wait for each screen to settle, then tap where a person would.
+    if (screen == "LogoState" && screenTicks_ == 30) {
+        tap(events, width / 2, height / 2);
+    } else if (screen == "SplashState" && screenTicks_ == 45) {
+        tap(events, width / 2, height * 0.45);
+    } else if (screen == "GameEndState" && screenTicks_ == 60) {
+        events.push_back({ScriptedEvent::Type::Space, 0, 0});
+    } else if (screen == "LevelState") {
+        playLevel(main, events);
+    }
+    return events;
+}
+
+void TestBot::playLevel(Main& main, std::vector<ScriptedEvent>& events)
+{
+    const LevelState* screen = main.game().levelState;
+    const Level* level = screen != nullptr ? screen->level() : nullptr;
+    if (level == nullptr || screen->panelShown() != nullptr || !level->hero || !level->camera || screenTicks_ < 20) {
+        return;
+    }
+    // Now and then, spend the stored power-up from the HUD's slot.
+    if (ticksSincePowerUp_ >= POWER_UP_INTERVAL && ticksSinceTap_ >= TAP_INTERVAL && Utils::rootMovie) {
+        ticksSincePowerUp_ = 0;
+        const auto button = Utils::rootMovie->findByName("powerUpButton");
+        if (button && button->visible && button->alpha >= 1.0) {
+            const platform::Rect box = button->boundsIn(nullptr);
+            tap(events, box.x + box.width / 2, box.y + box.height / 2);
+            return;
+        }
+    }
+    if (ticksSinceTap_ < TAP_INTERVAL) {
+        return;
+    }
+    const std::optional<Target> target = findTarget(*level->hero);
+    if (!target) {
+        return;
+    }
+    // A little scatter, as a thumb would have.
+    std::uniform_real_distribution<double> scatter(-3.0, 3.0);
+    const double x = (target->world.x - level->camera->x() + scatter(random_)) * Utils::GFX_SCALE;
+    const double y = (target->world.y - level->camera->y() + scatter(random_)) * Utils::GFX_SCALE;
+    if (x < 0 || y < 0 || x >= Utils::SCREEN_WIDTH || y >= Utils::SCREEN_HEIGHT) {
+        return;
+    }
+    tap(events, x, y);
+}
+
+} // namespace quakemor::app
