@@ -25,6 +25,10 @@ fills and gradients: the game's SVG reader draws nothing else; words are text la
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_menu_art import clip, text  # noqa: E402  (one layer toolkit for all screen art)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
 FOLDER = "props"
@@ -125,21 +129,6 @@ class Canvas:
         layer = {"picture": f"{FOLDER}/{self.name}", "x": self.left, "y": self.top}
         layer.update(extra)
         return layer
-
-
-def text(words, x, y, width, height, size, color, font="display", align="center", outline=0, **extra):
-    layer = {"text": words, "font": font, "size": size, "color": f"#{color:06x}", "align": align,
-             "width": width, "height": height, "x": x, "y": y}
-    if outline:
-        layer["outline"] = outline
-    layer.update(extra)
-    return layer
-
-
-def clip(class_name, x=0, y=0, **extra):
-    layer = {"clip": class_name, "x": x, "y": y}
-    layer.update(extra)
-    return layer
 
 
 def sequence(pictures, each=1, start=1, **extra):
