@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -165,8 +167,10 @@ class LayoutFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // One folder per process and test: ctest runs tests side by side.
         folder = std::filesystem::temp_directory_path() /
-                 ("quakemor_layouts_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                 ("quakemor_layouts_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         LayoutLoader::SetDirectory(folder);
     }
