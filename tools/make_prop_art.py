@@ -28,22 +28,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_menu_art import clip, text  # noqa: E402  (one layer toolkit for all screen art)
+from make_menu_art import (BLUE, BLUE_SHADE, CREAM, CREAM_SHADE, GREEN, GREEN_SHADE, INK, INK_TEXT,  # noqa: E402
+                           ORANGE, ORANGE_SHADE, PURPLE, PURPLE_SHADE, RED, RED_SHADE, YELLOW, YELLOW_SHADE,
+                           clip, text)  # one palette and layer toolkit for all screen art
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
 FOLDER = "props"
 OUT = os.path.join(ROOT, FOLDER)
 
-INK = "#1d1433"  # the one outline colour
-INK_TEXT = 0x1D1433
-
-CREAM, CREAM_SHADE = "#fff4d6", "#f0d79a"
-YELLOW, YELLOW_SHADE = "#ffc93c", "#e0961c"
-ORANGE, ORANGE_SHADE = "#ff8a3d", "#d9612a"
-RED, RED_SHADE = "#ef5a48", "#b93a31"
-GREEN, GREEN_SHADE = "#4cc35a", "#2f9545"
-BLUE, BLUE_SHADE = "#3f8fe6", "#2a66b8"
-PURPLE, PURPLE_SHADE = "#8a63d2", "#6344a8"
 STEEL, STEEL_SHADE, STEEL_LIGHT = "#b2bdca", "#6f7c92", "#e9eef4"
 NIGHT = "#2b2147"
 WHITE = "#ffffff"

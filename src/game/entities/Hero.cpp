@@ -872,41 +872,33 @@ void Hero::drawBackArm()
 
 // ------------------------------------------------------------------------------ pause, skins, teardown
 
-void Hero::stopSprite()
+void Hero::stopSprite() { setSpritesPlaying(false); }
+
+void Hero::playSprite() { setSpritesPlaying(true); }
+
+void Hero::setSpritesPlaying(bool playing)
 {
+    const auto apply = [playing](const ClipPtr& clip) {
+        if (playing) {
+            clip->play();
+        } else {
+            clip->stop();
+        }
+    };
     const ClipPtr body = runningAnimation();
     // The finished roar must not start again.
     if (body && !(frameOf(poses()) == POSE_ROAR && body->currentFrame() == ROAR_LAST_FRAME)) {
-        body->stop();
+        apply(body);
     }
     for (const ClipPtr& change : {fistChange(), elbowChange()}) {
         const int frame = frameOf(change);
         if (change && frame != 1 && frame != CHANGE_HOLD && frame != CHANGE_END) {
-            change->stop();
+            apply(change);
         }
     }
     if (frameOf(fistSprite) == POWER_MAGNET) {
         if (const ClipPtr magnet = fistSprite->clip("magnet")) {
-            magnet->stop();
-        }
-    }
-}
-
-void Hero::playSprite()
-{
-    const ClipPtr body = runningAnimation();
-    if (body && !(frameOf(poses()) == POSE_ROAR && body->currentFrame() == ROAR_LAST_FRAME)) {
-        body->play();
-    }
-    for (const ClipPtr& change : {fistChange(), elbowChange()}) {
-        const int frame = frameOf(change);
-        if (change && frame != 1 && frame != CHANGE_HOLD && frame != CHANGE_END) {
-            change->play();
-        }
-    }
-    if (frameOf(fistSprite) == POWER_MAGNET) {
-        if (const ClipPtr magnet = fistSprite->clip("magnet")) {
-            magnet->play();
+            apply(magnet);
         }
     }
 }

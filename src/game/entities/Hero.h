@@ -163,6 +163,8 @@ public:
     bool go_down = true;
 
 private:
+    // Pause hooks: the running animation, a change animation between its holds, the magnet.
+    void setSpritesPlaying(bool playing);
     void buildClips();
     void buildBodies(double x, double y);
     void buildRules();
