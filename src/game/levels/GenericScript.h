@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "levels/standins/EnemyData.h"
+#include "entities/enemies/EnemyData.h"
 
 namespace quakemor {
 

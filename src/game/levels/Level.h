@@ -4,6 +4,8 @@
 #include <string>
 
 #include "entities/Hero.h"
+#include "entities/enemies/EnemiesManager.h"
+#include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "entities/particles/ParticlesManager.h"
 #include "interfaces/Hud.h"
 #include "interfaces/SoundHud.h"
@@ -21,12 +23,10 @@
 #include "levels/buildings/BuildingsManager.h"
 #include "levels/buildings/ChunksCreator.h"
 #include "levels/buildings/TilesManager.h"
+#include "levels/decorations/DecorationsManager.h"
 #include "levels/destructions/ExplosionsManager.h"
-#include "levels/standins/DecorationsManager.h"
-#include "levels/standins/EnemiesManager.h"
-#include "levels/standins/EnemyBulletsManager.h"
-#include "levels/standins/ItemsManager.h"
-#include "levels/standins/WeaponsManager.h"
+#include "levels/destructions/WeaponsManager.h"
+#include "levels/items/ItemsManager.h"
 #include "platform/display/Events.h"
 
 class b2Fixture;

@@ -4,10 +4,10 @@
 #include <numbers>
 #include <string>
 
+#include "entities/enemies/behaviours/EnemyStates.h"
 #include "levels/Level.h"
 #include "levels/LayoutSymbols.h"
 #include "levels/LevelData.h"
-#include "levels/standins/EnemyStates.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Trace.h"
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "entities/enemies/behaviours/EnemyStates.h"
 #include "levels/LayoutLoader.h"
 #include "levels/LayoutSymbols.h"
 #include "levels/LevelData.h"
 #include "levels/ScriptManager.h"
 #include "levels/backgrounds/Background.h"
-#include "levels/standins/EnemyStates.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Clip.h"

@@ -16,7 +16,7 @@
 #include "levels/buildings/Chunk.h"
 #include "levels/buildings/ChunkDuplicator.h"
 #include "levels/buildings/floodfills/FloodFillBlock.h"
-#include "levels/standins/LevelDecoration.h"
+#include "levels/decorations/LevelDecoration.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/physics/FixtureBox.h"

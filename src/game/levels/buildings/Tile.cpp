@@ -7,7 +7,7 @@
 #include "levels/Level.h"
 #include "levels/buildings/Brick.h"
 #include "levels/buildings/Chunk.h"
-#include "levels/standins/LevelDecoration.h"
+#include "levels/decorations/LevelDecoration.h"
 
 namespace quakemor {
 

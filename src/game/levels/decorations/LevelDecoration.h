@@ -4,7 +4,7 @@ namespace quakemor {
 
 class Brick;
 
-// Stand-in for a decoration welded to a brick until the level props land: none is ever made.
+// Stand-in for a decoration welded to a brick until the decorations land: none is ever made.
 // The city keeps the links both ways and calls these two when the brick is hit or rebuilt.
 class LevelDecoration {
 public:

@@ -6,7 +6,7 @@ class Camera;
 class Enemy;
 class Level;
 
-// Stand-in for the pick-up items until the level props land: no item is ever made.
+// Stand-in for the pick-up items until they land: no item is ever made.
 class ItemsManager {
 public:
     explicit ItemsManager(Level& owner) : level(&owner) {}

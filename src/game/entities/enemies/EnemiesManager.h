@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "levels/standins/Enemy.h"
+#include "entities/enemies/Enemy.h"
 
 namespace quakemor {
 

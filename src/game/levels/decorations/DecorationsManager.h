@@ -9,7 +9,7 @@ namespace quakemor {
 class Camera;
 class Level;
 
-// Stand-in for the decorations until the level props land: none is ever made.
+// Stand-in for the decorations until they land: none is ever made.
 class DecorationsManager {
 public:
     explicit DecorationsManager(Level& owner) : level(&owner) {}

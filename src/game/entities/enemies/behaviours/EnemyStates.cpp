@@ -1,4 +1,4 @@
-#include "levels/standins/EnemyStates.h"
+#include "entities/enemies/behaviours/EnemyStates.h"
 
 #include <array>
 #include <utility>

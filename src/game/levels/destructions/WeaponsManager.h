@@ -7,7 +7,7 @@ namespace quakemor {
 class Camera;
 class Level;
 
-// Stand-in for the weapons until the level props land: no weapon owns any fixture.
+// Stand-in for the weapons until they land: no weapon owns any fixture.
 class WeaponsManager {
 public:
     explicit WeaponsManager(Level& owner) : level(&owner) {}
