@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StateReport.h"
+#include "entities/Hero.h"
 #include "game/GameFixture.h"
 #include "levels/Level.h"
 #include "states/LevelState.h"

@@ -6,6 +6,8 @@
 
 #include "Utils.h"
 #include "levels/Level.h"
+#include "levels/buildings/BlocksManager.h"
+#include "levels/buildings/TilesManager.h"
 
 namespace quakemor {
 

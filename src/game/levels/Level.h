@@ -3,35 +3,39 @@
 #include <memory>
 #include <string>
 
-#include "entities/Hero.h"
-#include "entities/enemies/EnemiesManager.h"
-#include "entities/enemies/bullets/EnemyBulletsManager.h"
-#include "entities/particles/ParticlesManager.h"
-#include "interfaces/Hud.h"
-#include "interfaces/SoundHud.h"
-#include "levels/Camera.h"
-#include "levels/LevelData.h"
 #include "levels/LevelLayout.h"
-#include "levels/LevelPhysics.h"
 #include "levels/LevelVariant.h"
-#include "levels/ScriptManager.h"
-#include "levels/backgrounds/BackgroundManager.h"
-#include "levels/collisions/CollisionsManager.h"
-#include "levels/ImpulseGenerator.h"
-#include "levels/buildings/BlocksManager.h"
-#include "levels/buildings/BricksCreator.h"
-#include "levels/buildings/BuildingsManager.h"
-#include "levels/buildings/ChunksCreator.h"
-#include "levels/buildings/TilesManager.h"
-#include "levels/decorations/DecorationsManager.h"
-#include "levels/destructions/ExplosionsManager.h"
-#include "levels/destructions/WeaponsManager.h"
-#include "levels/items/ItemsManager.h"
-#include "platform/display/Events.h"
 
 class b2Fixture;
 
+namespace quakemor::platform {
+struct MouseEvent;
+}
+
 namespace quakemor {
+
+class BackgroundManager;
+class BlocksManager;
+class BricksCreator;
+class BuildingsManager;
+class Camera;
+class ChunksCreator;
+class CollisionsManager;
+class DecorationsManager;
+class EnemiesManager;
+class EnemyBulletsManager;
+class ExplosionsManager;
+class Hero;
+class Hud;
+class ImpulseGenerator;
+class ItemsManager;
+class LevelData;
+class LevelPhysics;
+class ParticlesManager;
+class ScriptManager;
+class SoundHud;
+class TilesManager;
+class WeaponsManager;
 
 // The context of one played level: it builds every manager of the level world, the physics
 // world, the camera, the monster and the HUD in a fixed order, hands itself to each, runs the

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "entities/Hero.h"
+#include "entities/enemies/EnemiesManager.h"
 #include "levels/Level.h"
+#include "levels/collisions/CollisionsManager.h"
 #include "levels/collisions/PunchMachineCollision.h"
+#include "levels/destructions/WeaponsManager.h"
 
 namespace quakemor {
 

@@ -11,6 +11,7 @@
 #include "levels/Level.h"
 #include "levels/LayoutSymbols.h"
 #include "levels/buildings/Building.h"
+#include "levels/buildings/BuildingsManager.h"
 #include "platform/core/Numbers.h"
 #include "platform/physics/FixtureBox.h"
 #include "platform/physics/PhysicsUnits.h"

@@ -3,6 +3,7 @@
 #include "HeroFixture.h"
 #include "entities/HeroLooks.h"
 #include "game_utils/GameSlot.h"
+#include "levels/Camera.h"
 #include "platform/core/Numbers.h"
 #include "platform/physics/FixtureBox.h"
 

@@ -1,5 +1,7 @@
 #include "HeroFixture.h"
 
+#include "levels/Camera.h"
+
 namespace quakemor {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "HeroFixture.h"
 #include "levels/buildings/Properties.h"
+#include "levels/collisions/CollisionsManager.h"
 #include "platform/physics/FixtureBox.h"
 
 namespace quakemor {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "entities/Hero.h"
 #include "game/levels/LevelFixture.h"
 #include "game_utils/SaveManager.h"
 #include "interfaces/Hud.h"

@@ -3,8 +3,12 @@
 #include <box2d/b2_body.h>
 
 #include "LevelFixture.h"
+#include "levels/ImpulseGenerator.h"
+#include "levels/buildings/BlocksManager.h"
 #include "levels/buildings/BricksCreator.h"
 #include "levels/buildings/Chunk.h"
+#include "levels/buildings/ChunksCreator.h"
+#include "levels/buildings/TilesManager.h"
 
 namespace quakemor {
 namespace {

@@ -3,8 +3,16 @@
 #include <box2d/box2d.h>
 
 #include "LevelFixture.h"
+#include "entities/Hero.h"
+#include "entities/enemies/EnemiesManager.h"
+#include "levels/Camera.h"
 #include "levels/LayoutLoader.h"
+#include "levels/LevelData.h"
+#include "levels/ScriptManager.h"
+#include "levels/backgrounds/BackgroundManager.h"
 #include "levels/buildings/Brick.h"
+#include "levels/buildings/BuildingsManager.h"
+#include "levels/collisions/CollisionsManager.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {

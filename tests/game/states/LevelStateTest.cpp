@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "entities/Hero.h"
 #include "game/states/MenuFixture.h"
 #include "interfaces/panels/SoundHudPanel.h"
 #include "levels/Level.h"

@@ -4,7 +4,10 @@
 
 #include "SoundSystem.h"
 #include "Utils.h"
+#include "entities/particles/ParticlesManager.h"
+#include "levels/Camera.h"
 #include "levels/Level.h"
+#include "levels/LevelData.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"

@@ -10,13 +10,16 @@
 #include <box2d/b2_world.h>
 
 #include "Utils.h"
+#include "levels/Camera.h"
 #include "levels/Level.h"
 #include "levels/buildings/Brick.h"
 #include "levels/buildings/BricksCreator.h"
 #include "levels/buildings/Chunk.h"
 #include "levels/buildings/ChunkDuplicator.h"
+#include "levels/buildings/ChunksCreator.h"
 #include "levels/buildings/floodfills/FloodFillBlock.h"
 #include "levels/decorations/LevelDecoration.h"
+#include "levels/destructions/ExplosionsManager.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/physics/FixtureBox.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/Level.h"
+#include "levels/ScriptManager.h"
 
 namespace quakemor {
 

@@ -4,7 +4,13 @@
 #include <limits>
 
 #include "Utils.h"
+#include "levels/Camera.h"
 #include "levels/Level.h"
+#include "levels/LevelData.h"
+#include "levels/ScriptManager.h"
+#include "levels/buildings/BlocksManager.h"
+#include "levels/buildings/TilesManager.h"
+#include "levels/decorations/DecorationsManager.h"
 #include "platform/core/Numbers.h"
 
 namespace quakemor {

@@ -2,8 +2,10 @@
 
 #include "levels/Level.h"
 #include "levels/buildings/Block.h"
+#include "levels/buildings/BlocksManager.h"
 #include "levels/buildings/Chunk.h"
 #include "levels/buildings/Tile.h"
+#include "levels/buildings/TilesManager.h"
 
 namespace quakemor {
 

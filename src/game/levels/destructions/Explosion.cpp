@@ -1,7 +1,13 @@
 #include "levels/destructions/Explosion.h"
 
 #include "SoundSystem.h"
+#include "entities/Hero.h"
+#include "levels/ImpulseGenerator.h"
 #include "levels/Level.h"
+#include "levels/buildings/BlocksManager.h"
+#include "levels/buildings/BuildingsManager.h"
+#include "levels/buildings/TilesManager.h"
+#include "levels/collisions/CollisionsManager.h"
 
 namespace quakemor {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "entities/particles/ParticlesManager.h"
+#include "levels/Camera.h"
 #include "levels/Level.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "entities/particles/ParticlesManager.h"
 #include "game/levels/LevelFixture.h"
 #include "levels/buildings/Properties.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../LevelFixture.h"
+#include "levels/Camera.h"
 #include "levels/backgrounds/BackgroundManager.h"
 
 namespace quakemor {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 
 #include "CityFixture.h"
 #include "levels/buildings/Block.h"
+#include "levels/buildings/BlocksManager.h"
+#include "levels/buildings/TilesManager.h"
+#include "levels/destructions/ExplosionsManager.h"
 
 namespace quakemor {
 namespace {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CityFixture.h"
+#include "entities/particles/ParticlesManager.h"
 #include "levels/destructions/Explosion.h"
+#include "levels/destructions/ExplosionsManager.h"
 
 namespace quakemor {
 namespace {

@@ -3,7 +3,11 @@
 #include <box2d/b2_body.h>
 
 #include "CityFixture.h"
+#include "levels/Camera.h"
+#include "levels/buildings/BlocksManager.h"
 #include "levels/buildings/Building.h"
+#include "levels/buildings/BuildingsManager.h"
+#include "levels/buildings/TilesManager.h"
 
 namespace quakemor {
 namespace {

@@ -4,7 +4,9 @@
 
 #include "game/levels/LevelFixture.h"
 #include "levels/LayoutLoader.h"
+#include "levels/buildings/BlocksManager.h"
 #include "levels/buildings/Brick.h"
+#include "levels/buildings/BuildingsManager.h"
 
 namespace quakemor {
 

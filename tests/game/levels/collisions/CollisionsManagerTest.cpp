@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/Camera.h"
+#include "levels/collisions/CollisionsManager.h"
 #include "levels/collisions/Guy1Collision.h"
 #include "levels/collisions/Guy5Collision.h"
 #include "levels/collisions/PunchMachineCollision.h"

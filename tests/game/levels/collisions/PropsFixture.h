@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "entities/Hero.h"
 #include "game/levels/LevelFixture.h"
+#include "levels/Camera.h"
 #include "levels/collisions/CollisionsManager.h"
 
 namespace quakemor {

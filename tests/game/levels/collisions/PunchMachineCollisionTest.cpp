@@ -5,6 +5,9 @@
 #include <box2d/box2d.h>
 
 #include "entities/AnimationManager.h"
+#include "entities/Hero.h"
+#include "levels/LevelPhysics.h"
+#include "levels/collisions/CollisionsManager.h"
 #include "levels/collisions/GuyCollision.h"
 #include "levels/collisions/PunchMachineCollision.h"
 #include "platform/physics/FixtureBox.h"

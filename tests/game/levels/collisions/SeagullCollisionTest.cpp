@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "levels/Camera.h"
+#include "levels/collisions/CollisionsManager.h"
 #include "levels/collisions/SeagullCollision.h"
 #include "PropsFixture.h"
 

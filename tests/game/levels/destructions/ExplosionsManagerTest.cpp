@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/buildings/CityFixture.h"
+#include "levels/ImpulseGenerator.h"
+#include "levels/buildings/BuildingsManager.h"
 #include "levels/destructions/ExplosionsManager.h"
 
 namespace quakemor {
