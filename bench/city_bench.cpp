@@ -89,7 +89,10 @@ Group largestBuilding()
 LevelLayout scene(const Group& largest, int copies, double& firstX, double& right)
 {
     LevelLayout shipped;
-    LayoutLoader::Load(largest.level, shipped);
+    if (const std::string error = LayoutLoader::Load(largest.level, shipped); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(1);
+    }
     double left = largest.boxes.front().x;
     double width = 0;
     for (const platform::Rect& r : largest.boxes) left = std::min(left, r.x);

@@ -21,15 +21,15 @@ public:
     static constexpr int MAX_GROUP = 999;
 
     /// The layout of level 1 to 15; "" on success, else the reason (the layout is left empty).
-    static std::string Load(int levelNumber, LevelLayout& layout);
+    [[nodiscard]] static std::string Load(int levelNumber, LevelLayout& layout);
     /// Reads a layout text; fileLabel names it in messages.
-    static std::string Parse(std::string_view text, std::string_view fileLabel, std::string_view layoutName,
-                             LevelLayout& layout);
+    [[nodiscard]] static std::string Parse(std::string_view text, std::string_view fileLabel,
+                                           std::string_view layoutName, LevelLayout& layout);
 
     /// "level01.layout" for level 1.
-    static std::string FileName(int levelNumber);
+    [[nodiscard]] static std::string FileName(int levelNumber);
     /// The levels folder: the one set, else "levels" beside the art folder.
-    static std::filesystem::path Directory();
+    [[nodiscard]] static std::filesystem::path Directory();
     static void SetDirectory(std::filesystem::path directory);
 };
 

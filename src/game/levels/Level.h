@@ -47,7 +47,7 @@ public:
     Level(int number, LevelLayout layout);
     /// Loads the layout of `number` and builds the level; null with a message when the layout
     /// is missing or broken.
-    static std::unique_ptr<Level> Create(int number, std::string& error);
+    [[nodiscard]] static std::unique_ptr<Level> Create(int number, std::string& error);
     ~Level();
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
