@@ -22,119 +22,24 @@ Conventions the game relies on:
 House style: bold dark outlines, flat colours with one shade. Only paths, basic shapes, solid
 fills and gradients: the game's SVG reader draws nothing else; words are text layers.
 """
-import json
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_menu_art import (BLUE, BLUE_SHADE, CREAM, CREAM_SHADE, GREEN, GREEN_SHADE, INK, INK_TEXT,  # noqa: E402
-                           ORANGE, ORANGE_SHADE, PURPLE, PURPLE_SHADE, RED, RED_SHADE, YELLOW, YELLOW_SHADE,
-                           clip, text)  # one palette and layer toolkit for all screen art
+from svgkit.files import Canvas, Folder, write_catalogue
+from svgkit.geometry import star_points
+from svgkit.layers import clip, key, sequence, text
+from svgkit.palette import (BLUE, BLUE_SHADE, CREAM, CREAM_SHADE, GREEN, GREEN_SHADE, INK, ORANGE, ORANGE_SHADE,
+                            PURPLE, PURPLE_SHADE, RED, RED_SHADE, STEEL, STEEL_SHADE, YELLOW, YELLOW_SHADE)
+from svgkit.shapes import Pen, group, num
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
-FOLDER = "props"
-OUT = os.path.join(ROOT, FOLDER)
+OUT = Folder("props")
 
-STEEL, STEEL_SHADE, STEEL_LIGHT = "#b2bdca", "#6f7c92", "#e9eef4"
+# The props' hand: thinner outlines than the menus', every join and end rounded.
+PEN = Pen(INK, 2.0, rounded=True)
+rect, circle, ellipse, poly, path, line = PEN.rect, PEN.circle, PEN.ellipse, PEN.poly, PEN.path, PEN.line
+
 NIGHT = "#2b2147"
 WHITE = "#ffffff"
 BULB_ON, BULB_OFF = "#fff25a", "#b89a5a"
-
-
-# ----------------------------------------------------------------------------- SVG helpers
-
-def f2(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
-
-
-def pts(points):
-    return " ".join(f"{f2(x)},{f2(y)}" for x, y in points)
-
-
-def stroke_attrs(stroke, sw):
-    return f' stroke="{stroke}" stroke-width="{f2(sw)}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
-
-
-def rect(x, y, w, h, r, fill, stroke=INK, sw=2.0, extra=""):
-    return (f'<rect x="{f2(x)}" y="{f2(y)}" width="{f2(w)}" height="{f2(h)}" rx="{f2(r)}" fill="{fill}"'
-            f'{stroke_attrs(stroke, sw)}{extra}/>')
-
-
-def circle(cx, cy, r, fill, stroke=INK, sw=2.0, extra=""):
-    return f'<circle cx="{f2(cx)}" cy="{f2(cy)}" r="{f2(r)}" fill="{fill}"{stroke_attrs(stroke, sw)}{extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=INK, sw=2.0, extra=""):
-    return (f'<ellipse cx="{f2(cx)}" cy="{f2(cy)}" rx="{f2(rx)}" ry="{f2(ry)}" fill="{fill}"'
-            f'{stroke_attrs(stroke, sw)}{extra}/>')
-
-
-def poly(points, fill, stroke=INK, sw=2.0, extra=""):
-    return f'<polygon points="{pts(points)}" fill="{fill}"{stroke_attrs(stroke, sw)}{extra}/>'
-
-
-def path(d, fill, stroke=INK, sw=2.0, extra=""):
-    return f'<path d="{d}" fill="{fill}"{stroke_attrs(stroke, sw)}{extra}/>'
-
-
-def line(points, color, width, outline=INK, outline_width=1.3):
-    """A limb or a rod: a round-capped stroke with a dark outline around it."""
-    d = "M" + " L".join(f"{f2(x)},{f2(y)}" for x, y in points)
-    out = path(d, "none", outline, width + 2 * outline_width) if outline else ""
-    return out + path(d, "none", color, width)
-
-
-def group(body, tx=0.0, ty=0.0, rotate=0.0, sx=1.0):
-    parts = [f"translate({f2(tx)},{f2(ty)})"]
-    if rotate:
-        parts.append(f"rotate({f2(rotate)})")
-    if sx != 1.0:
-        parts.append(f"scale({f2(sx)},1)")
-    return f'<g transform="{" ".join(parts)}">{body}</g>'
-
-
-def star(cx, cy, outer, inner, spikes, rotation=-90.0):
-    points = []
-    for i in range(spikes * 2):
-        radius = outer if i % 2 == 0 else inner
-        angle = math.radians(rotation + i * 180.0 / spikes)
-        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    return points
-
-
-class Canvas:
-    """A picture drawn in its clip's coordinates: (left, top) is where the picture's top-left sits."""
-
-    def __init__(self, name, left, top, width, height):
-        self.name, self.left, self.top, self.width, self.height = name, left, top, width, height
-
-    def save(self, body, defs=""):
-        content = group(body, -self.left, -self.top)
-        defs = f"<defs>{defs}</defs>\n" if defs else ""
-        with open(os.path.join(OUT, self.name), "w") as f:
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{f2(self.width)}" height="{f2(self.height)}" '
-                    f'viewBox="0 0 {f2(self.width)} {f2(self.height)}">\n{defs}{content}\n</svg>\n')
-        return self.layer()
-
-    def layer(self, **extra):
-        layer = {"picture": f"{FOLDER}/{self.name}", "x": self.left, "y": self.top}
-        layer.update(extra)
-        return layer
-
-
-def sequence(pictures, each=1, start=1, **extra):
-    seq = {"pictures": pictures, "each": each, "start": start}
-    seq.update(extra)
-    return {"sequence": seq}
-
-
-def key(frame, tween=True, **values):
-    k = {"frame": frame}
-    k.update(values)
-    if tween:
-        k["tween"] = True
-    return k
 
 
 # ----------------------------------------------------------------------------- the punch machine
@@ -158,7 +63,8 @@ DIGITS = {
 def symbol(value, cx, cy):
     """An arcade reel symbol: a small x and a bold digit, each a stroke with a dark outline."""
     main, shade = SYMBOL_COLORS[value]
-    times = f"M{f2(cx - 11)},{f2(cy - 1)} L{f2(cx - 5)},{f2(cy + 5)} M{f2(cx - 5)},{f2(cy - 1)} L{f2(cx - 11)},{f2(cy + 5)}"
+    times = (f"M{num(cx - 11)},{num(cy - 1)} L{num(cx - 5)},{num(cy + 5)} "
+             f"M{num(cx - 5)},{num(cy - 1)} L{num(cx - 11)},{num(cy + 5)}")
     digit = DIGITS[value]
     body = path(times, "none", INK, 4.6) + path(times, "none", main, 2.0)
     digit_group = (path(digit, "none", INK, 7.2) + path(digit, "none", shade, 4.4) +
@@ -169,7 +75,7 @@ def symbol(value, cx, cy):
 def reel_strip(cat):
     top = STRIP_TOP_CELL - CELL / 2
     height = CELL * len(STRIP_ORDER)
-    canvas = Canvas("reel_strip.svg", -WINDOW_W / 2, top, WINDOW_W, height)
+    canvas = Canvas(OUT, "reel_strip.svg", -WINDOW_W / 2, top, WINDOW_W, height)
     body = rect(-WINDOW_W / 2, top, WINDOW_W, height, 0, CREAM, None)
     for i, value in enumerate(STRIP_ORDER):
         cy = STRIP_TOP_CELL + i * CELL
@@ -189,7 +95,7 @@ def glove(cx, cy, s=1.0):
             if isinstance(item, str):
                 out.append(item)
             else:
-                out.append(f"{f2(cx + item[0] * s)},{f2(cy + item[1] * s)}")
+                out.append(f"{num(cx + item[0] * s)},{num(cy + item[1] * s)}")
         return " ".join(out)
     mitt = d(["M", (5, -7.5), "C", (0, -10.5), (-10.5, -10), (-10.5, -1.5), "C", (-10.5, 6), (-5.5, 8.5),
               (0, 8.2), "L", (5, 7.2), "Z"])
@@ -205,7 +111,7 @@ def glove(cx, cy, s=1.0):
 
 
 def cabinet(cat):
-    canvas = Canvas("cabinet.svg", -40, -76, 80, 152)
+    canvas = Canvas(OUT, "cabinet.svg", -40, -76, 80, 152)
     b = ""
     # Base plinth with its feet.
     b += rect(-26, 66, 8, 4.5, 1.5, NIGHT, INK, 1.8) + rect(18, 66, 8, 4.5, 1.5, NIGHT, INK, 1.8)
@@ -223,7 +129,7 @@ def cabinet(cat):
     b += rect(-32, -6, 8, 22, 3, STEEL_SHADE, INK, 2)
     b += rect(-32, -6, 4, 22, 2, STEEL, None) + rect(-32, -6, 8, 22, 3, "none", INK, 2)
     # The emblem: a boxing glove on a white badge with a yellow burst behind it.
-    b += poly(star(3, 5, 19, 14, 12), YELLOW, INK, 2) + poly(star(3, 5, 14.5, 11, 12), YELLOW_SHADE, None)
+    b += poly(star_points(3, 5, 19, 14, 12), YELLOW, INK, 2) + poly(star_points(3, 5, 14.5, 11, 12), YELLOW_SHADE, None)
     b += circle(3, 5, 11.5, "#bfe3ff", INK, 2)
     b += glove(4.5, 5, 0.82)
     # Coin doors: two chrome plates with their slits and lit buttons.
@@ -242,32 +148,33 @@ def cabinet(cat):
     # The window's frame, over the strip: a chrome bezel with the window cut out of it, depth
     # shading at the window's top and bottom and a streak of glass.
     wx, wy = -WINDOW_W / 2, WINDOW_Y - WINDOW_H / 2
-    bezel_d = (f"M-22,{f2(wy - 3.5)} L22,{f2(wy - 3.5)} L22,{f2(wy + WINDOW_H + 3.5)} L-22,{f2(wy + WINDOW_H + 3.5)} Z "
-               f"M{f2(wx)},{f2(wy)} L{f2(wx)},{f2(wy + WINDOW_H)} L{f2(wx + WINDOW_W)},{f2(wy + WINDOW_H)} "
-               f"L{f2(wx + WINDOW_W)},{f2(wy)} Z")
+    bezel_d = (f"M-22,{num(wy - 3.5)} L22,{num(wy - 3.5)} "
+               f"L22,{num(wy + WINDOW_H + 3.5)} L-22,{num(wy + WINDOW_H + 3.5)} Z "
+               f"M{num(wx)},{num(wy)} L{num(wx)},{num(wy + WINDOW_H)} L{num(wx + WINDOW_W)},{num(wy + WINDOW_H)} "
+               f"L{num(wx + WINDOW_W)},{num(wy)} Z")
     defs = ('<linearGradient id="top" x1="0%" y1="0%" x2="0%" y2="100%">'
             '<stop offset="0%" stop-color="#120c24" stop-opacity="0.75"/>'
             '<stop offset="100%" stop-color="#120c24" stop-opacity="0"/></linearGradient>'
             '<linearGradient id="bottom" x1="0%" y1="0%" x2="0%" y2="100%">'
             '<stop offset="0%" stop-color="#120c24" stop-opacity="0"/>'
             '<stop offset="100%" stop-color="#120c24" stop-opacity="0.75"/></linearGradient>')
-    frame = Canvas("reel_window.svg", -24, wy - 6, 48, WINDOW_H + 12)
+    frame = Canvas(OUT, "reel_window.svg", -24, wy - 6, 48, WINDOW_H + 12)
     f = rect(wx, wy, WINDOW_W, 7, 0, "url(#top)", None) + rect(wx, wy + WINDOW_H - 7, WINDOW_W, 7, 0, "url(#bottom)", None)
-    f += path(f"M{f2(wx + 6)},{f2(wy + WINDOW_H)} L{f2(wx + 15)},{f2(wy)} L{f2(wx + 21)},{f2(wy)} "
-              f"L{f2(wx + 12)},{f2(wy + WINDOW_H)} Z", WHITE, None, extra=' fill-opacity="0.22"')
+    f += path(f"M{num(wx + 6)},{num(wy + WINDOW_H)} L{num(wx + 15)},{num(wy)} L{num(wx + 21)},{num(wy)} "
+              f"L{num(wx + 12)},{num(wy + WINDOW_H)} Z", WHITE, None, extra=' fill-opacity="0.22"')
     f += path(bezel_d, STEEL, INK, 2, extra=' fill-rule="evenodd"')
     f += rect(-22, wy + WINDOW_H + 0.5, 44, 3, 0, STEEL_SHADE, None)
     f += rect(wx, wy, WINDOW_W, WINDOW_H, 0, "none", INK, 1.6)
     # Arrows at the sides point at the winning line.
     f += poly([(-23.5, WINDOW_Y - 4), (-19, WINDOW_Y), (-23.5, WINDOW_Y + 4)], YELLOW, INK, 1.4)
     f += poly([(23.5, WINDOW_Y - 4), (19, WINDOW_Y), (23.5, WINDOW_Y + 4)], YELLOW, INK, 1.4)
-    cat_layers.append(frame.save(f, defs))
+    cat_layers.append(frame.save(f, [defs]))
 
     # Bulbs round the marquee, chasing: odd ones lit, then even ones.
     bulbs = [(x, -71) for x in range(-27, 30, 6)] + [(x, -48.5) for x in range(-27, 30, 6)]
     pictures = []
     for phase in (0, 1):
-        c = Canvas(f"marquee_bulbs_{phase}.svg", -34, -75, 68, 30)
+        c = Canvas(OUT, f"marquee_bulbs_{phase}.svg", -34, -75, 68, 30)
         body = ""
         for i, (bx, by) in enumerate(bulbs):
             lit = (i + phase) % 2 == 0
@@ -295,7 +202,7 @@ def punch_machine(cat):
     ]}
 
     # The pad: a round red target facing the monster on a drum and a chrome rod.
-    canvas = Canvas("pad.svg", -34, -30, 76, 60)
+    canvas = Canvas(OUT, "pad.svg", -34, -30, 76, 60)
     p = line([(-6, 0), (40, 0)], STEEL, 6.5, INK, 1.4) + line([(-6, 1.8), (40, 1.8)], STEEL_SHADE, 2, None)
     p += ellipse(-8, 0, 3.5, 14, STEEL, INK, 1.8)
     p += poly([(-20, -26), (-10, -22), (-10, 22), (-20, 26)], RED_SHADE, None)
@@ -309,10 +216,10 @@ def punch_machine(cat):
     cat["PunchSprite"] = {"frames": 1, "layers": [canvas.save(p)]}
 
     # The hint: a pulsing ring round the pad's face and a bouncing arrow under a "HIT!" sign.
-    ring = Canvas("hint_ring.svg", -18, -25, 36, 50)
+    ring = Canvas(OUT, "hint_ring.svg", -18, -25, 36, 50)
     r = ellipse(0, 0, 14, 22, "none", INK, 5) + ellipse(0, 0, 14, 22, "none", "#ffe27a", 2.6)
     ring_layer = ring.save(r)
-    arrow = Canvas("hint_arrow.svg", -7, -9, 14, 12)
+    arrow = Canvas(OUT, "hint_arrow.svg", -7, -9, 14, 12)
     a = poly([(-5, -7.5), (5, -7.5), (5, -3), (0, 2), (-5, -3)], "#ffe27a", INK, 1.8)
     arrow_layer = arrow.save(a)
     ring_x = -2.7  # the pad's face, in the hint's own units
@@ -494,11 +401,11 @@ def held_item(look, pose, hand, fore, front):
     if item == "briefcase":
         return (rect(hx - 4.2, hy + 0.6, 8.4, 6.2, 1.2, "#a0643c", INK, 1.6) +
                 rect(hx - 4.2, hy + 4.6, 8.4, 2.2, 0.8, "#7a4a2a", None) +
-                path(f"M{f2(hx - 1.6)},{f2(hy + 0.8)} L{f2(hx - 1.6)},{f2(hy - 0.8)} L{f2(hx + 1.6)},{f2(hy - 0.8)} "
-                     f"L{f2(hx + 1.6)},{f2(hy + 0.8)}", "none", INK, 1.1))
+                path(f"M{num(hx - 1.6)},{num(hy + 0.8)} L{num(hx - 1.6)},{num(hy - 0.8)} "
+                     f"L{num(hx + 1.6)},{num(hy - 0.8)} L{num(hx + 1.6)},{num(hy + 0.8)}", "none", INK, 1.1))
     if item == "handbag":
-        return (path(f"M{f2(hx - 2.6)},{f2(hy + 3)} C{f2(hx - 2.6)},{f2(hy - 1.4)} {f2(hx + 2.6)},{f2(hy - 1.4)} "
-                     f"{f2(hx + 2.6)},{f2(hy + 3)}", "none", INK, 1.3) +
+        return (path(f"M{num(hx - 2.6)},{num(hy + 3)} C{num(hx - 2.6)},{num(hy - 1.4)} {num(hx + 2.6)},{num(hy - 1.4)} "
+                     f"{num(hx + 2.6)},{num(hy + 3)}", "none", INK, 1.3) +
                 rect(hx - 3.8, hy + 2, 7.6, 5.6, 2, "#ff7eb6", INK, 1.5) +
                 rect(hx - 3.8, hy + 5.2, 7.6, 2.4, 1, "#d9558f", None))
     if item == "phone":
@@ -537,7 +444,7 @@ GUY_LEFT, GUY_TOP, GUY_W, GUY_H = -20, -26, 40, 44
 
 
 def guy_picture(look, label, pose):
-    canvas = Canvas(f"{look.name}_{label}.svg", GUY_LEFT, GUY_TOP, GUY_W, GUY_H)
+    canvas = Canvas(OUT, f"{look.name}_{label}.svg", GUY_LEFT, GUY_TOP, GUY_W, GUY_H)
     return canvas.save(figure(look, pose))["picture"]
 
 
@@ -601,13 +508,13 @@ def run_poses(look):
 
 
 def exclaim():
-    c = Canvas("exclaim.svg", -4, -9, 8, 18)
+    c = Canvas(OUT, "exclaim.svg", -4, -9, 8, 18)
     return c.save(path("M0,-7 L0,2", "none", INK, 5.2) + path("M0,-7 L0,2", "none", "#ffe27a", 2.6) +
                   circle(0, 6, 2.2, "#ffe27a", INK, 1.4))["picture"]
 
 
 def dust():
-    c = Canvas("dust.svg", -8, -6, 16, 12)
+    c = Canvas(OUT, "dust.svg", -8, -6, 16, 12)
     return c.save(circle(-3, 1, 3.6, "#f4efe4", INK, 1.4) + circle(2.4, -0.6, 4.2, "#f4efe4", INK, 1.4) +
                   circle(1, 2.4, 2.6, "#f4efe4", None))["picture"]
 
@@ -668,7 +575,7 @@ def gull_head(cx, cy, tilt, face="calm", beak_open=False):
         h += poly([at(-3.2, -0.8), at(-10, 0.4), at(-8.6, 1.6), at(-3.2, 2)], BEAK, INK, 1.2)
         h += circle(*at(-8.2, 1.2), 0.75, RED, None)
     if face == "blink":
-        h += path("M{0},{1} L{2},{3}".format(*[f2(v) for v in (*at(-2.2, -1), *at(0, -1))]), "none", INK, 1)
+        h += path("M{0},{1} L{2},{3}".format(*[num(v) for v in (*at(-2.2, -1), *at(0, -1))]), "none", INK, 1)
     else:
         h += circle(*at(-1.4, -1.1), 0.85, INK, None)
     return h
@@ -715,7 +622,7 @@ def flying_gull(wing):
 def seagull(cat):
     def picture(label, body):
         scaled = f'<g transform="translate(0,16) scale({GULL_SCALE}) translate(0,-16)">{body}</g>'
-        return Canvas(f"seagull_{label}.svg", GULL_LEFT, GULL_TOP, GULL_W, GULL_H).save(scaled)["picture"]
+        return Canvas(OUT, f"seagull_{label}.svg", GULL_LEFT, GULL_TOP, GULL_W, GULL_H).save(scaled)["picture"]
     stand = picture("rest", resting_gull())
     blink = picture("rest_blink", resting_gull(face="blink"))
     peck = picture("rest_peck", resting_gull(head=(-7.6, 7.4), tilt=28))
@@ -733,17 +640,12 @@ def seagull(cat):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
+    OUT.clear()
     cat = {"// written by tools/make_prop_art.py": "edit the script, not this file"}
     punch_machine(cat)
     bystanders(cat)
     seagull(cat)
-    with open(os.path.join(ROOT, "props.json"), "w") as f:
-        json.dump(cat, f, indent=1)
-        f.write("\n")
+    write_catalogue("props.json", cat)
 
 
 if __name__ == "__main__":
