@@ -14,174 +14,20 @@ Conventions the game relies on:
 Only solid fills, linear/radial gradients and plain shapes are used: the game's SVG reader
 draws nothing else. Triangles and cut-outs are clipped here, in Python.
 """
-import json
 import math
-import os
 import random
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
-OUT = os.path.join(ROOT, "bricks")
+from svgkit.files import Folder, write_catalogue
+from svgkit.layers import stop_on_each
+from svgkit.palette import CITY_INK as INK, Pal, mix
+from svgkit.polygon_pic import PolygonPic
 
-INK = "#1b1410"  # the house outline colour
+OUT = Folder("bricks")
 
 
 # ---------------------------------------------------------------------------------------------
-# Geometry and the picture writer
-
-def _clip_poly(points, clip):
-    """Sutherland-Hodgman: points clipped by a convex polygon (any winding)."""
-    area = sum(clip[i][0] * clip[(i + 1) % len(clip)][1] - clip[(i + 1) % len(clip)][0] * clip[i][1]
-               for i in range(len(clip)))
-    sign = 1.0 if area > 0 else -1.0
-    out = list(points)
-    for i in range(len(clip)):
-        if not out:
-            break
-        ax, ay = clip[i]
-        bx, by = clip[(i + 1) % len(clip)]
-
-        def inside(p):
-            return sign * ((bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax)) >= -1e-9
-
-        def cross(p, q):
-            dx1, dy1 = q[0] - p[0], q[1] - p[1]
-            dx2, dy2 = bx - ax, by - ay
-            den = dx1 * dy2 - dy1 * dx2
-            if abs(den) < 1e-12:
-                return q
-            t = ((ax - p[0]) * dy2 - (ay - p[1]) * dx2) / den
-            return (p[0] + dx1 * t, p[1] + dy1 * t)
-
-        src, out = out, []
-        for j in range(len(src)):
-            p, q = src[j - 1], src[j]
-            if inside(q):
-                if not inside(p):
-                    out.append(cross(p, q))
-                out.append(q)
-            elif inside(p):
-                out.append(cross(p, q))
-    return out
-
-
-def _poly_area(points):
-    return 0.5 * abs(sum(points[i][0] * points[(i + 1) % len(points)][1] -
-                         points[(i + 1) % len(points)][0] * points[i][1] for i in range(len(points))))
-
-
-def _num(v):
-    text = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
-
-
-class Pic:
-    """One SVG picture built from filled polygons; an optional stack of convex clips applies
-    to everything drawn (our stand-in for clip paths, which the game cannot draw)."""
-
-    def __init__(self, width, height):
-        self.w = width
-        self.h = height
-        self.defs = []
-        self.body = []
-        # nothing may spill outside the picture's box: its size is what the game measures
-        self.clips = [[(0, 0), (width, 0), (width, height), (0, height)]]
-        self._ids = 0
-
-    # clipping
-    def push_clip(self, poly):
-        self.clips.append(poly)
-
-    def pop_clip(self):
-        self.clips.pop()
-
-    def _clipped(self, points):
-        for c in self.clips:
-            points = _clip_poly(points, c)
-            if len(points) < 3:
-                return []
-        return points
-
-    # paint
-    def lin(self, x1, y1, x2, y2, stops):
-        gid = f"%P%g{self._ids}"
-        self._ids += 1
-        s = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{_num(x1)}" '
-                         f'y1="{_num(y1)}" x2="{_num(x2)}" y2="{_num(y2)}">{s}</linearGradient>')
-        return f"url(#{gid})"
-
-    def rad(self, cx, cy, r, stops):
-        gid = f"%P%g{self._ids}"
-        self._ids += 1
-        s = "".join(
-            f'<stop offset="{_num(o)}" stop-color="{c[0]}" stop-opacity="{_num(c[1])}"/>' if isinstance(c, tuple)
-            else f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{_num(cx)}" '
-                         f'cy="{_num(cy)}" r="{_num(r)}">{s}</radialGradient>')
-        return f"url(#{gid})"
-
-    # shapes
-    def poly(self, points, fill, opacity=1.0):
-        points = self._clipped([(float(x), float(y)) for x, y in points])
-        if len(points) < 3 or _poly_area(points) < 1e-4:
-            return
-        d = "M" + " ".join(f"{_num(x)} {_num(y)}" for x, y in points) + "Z"
-        op = "" if opacity >= 1.0 else f' fill-opacity="{_num(opacity)}"'
-        self.body.append(f'<path d="{d}" fill="{fill}"{op}/>')
-
-    def rect(self, x, y, w, h, fill, opacity=1.0):
-        if w <= 0 or h <= 0:
-            return
-        self.poly([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], fill, opacity)
-
-    def box(self, x0, y0, x1, y1, fill, opacity=1.0):
-        self.rect(x0, y0, x1 - x0, y1 - y0, fill, opacity)
-
-    def seg(self, x1, y1, x2, y2, width, fill, opacity=1.0, ext=0.0):
-        dx, dy = x2 - x1, y2 - y1
-        length = math.hypot(dx, dy)
-        if length < 1e-9:
-            return
-        ux, uy = dx / length, dy / length
-        nx, ny = -uy * width / 2, ux * width / 2
-        x1, y1, x2, y2 = x1 - ux * ext, y1 - uy * ext, x2 + ux * ext, y2 + uy * ext
-        self.poly([(x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny)], fill, opacity)
-
-    def polyline(self, points, width, fill, opacity=1.0):
-        for i in range(len(points) - 1):
-            self.seg(points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], width, fill, opacity,
-                     ext=width * 0.35)
-
-    def ellipse(self, cx, cy, rx, ry, fill, opacity=1.0, n=24, rot=0.0):
-        c, s = math.cos(rot), math.sin(rot)
-        pts = []
-        for i in range(n):
-            a = 2 * math.pi * i / n
-            x, y = rx * math.cos(a), ry * math.sin(a)
-            pts.append((cx + x * c - y * s, cy + x * s + y * c))
-        self.poly(pts, fill, opacity)
-
-    def circle(self, cx, cy, r, fill, opacity=1.0, n=None):
-        self.ellipse(cx, cy, r, r, fill, opacity, n or max(12, int(r * 6)))
-
-    def star(self, cx, cy, r_out, r_in, points, fill, rot=0.0, opacity=1.0):
-        pts = []
-        for i in range(points * 2):
-            r = r_out if i % 2 == 0 else r_in
-            a = rot + math.pi * i / points - math.pi / 2
-            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-        self.poly(pts, fill, opacity)
-
-    def text(self, prefix="p"):
-        body = "\n".join(self.body)
-        defs = f"<defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
-        return (defs + body).replace("%P%", prefix)
-
-    def svg(self, prefix="p"):
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{_num(self.w)}" height="{_num(self.h)}" '
-                f'viewBox="0 0 {_num(self.w)} {_num(self.h)}">\n{self.text(prefix)}\n</svg>\n')
-
+# Tiles and seeds
 
 def seams(pic, s, color=INK, width=0.5, opacity=1.0):
     """Half of the shared 1 px seam on every side of a tile."""
@@ -191,25 +37,12 @@ def seams(pic, s, color=INK, width=0.5, opacity=1.0):
     pic.box(s - width, 0, s, s, color, opacity)
 
 
-def mix(a, b, t):
-    """Blend two #rrggbb colours."""
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
-
-
 def rng_for(name, salt=""):
     return random.Random(zlib.crc32((name + salt).encode()))
 
 
 # ---------------------------------------------------------------------------------------------
 # Palette: one shade per colour (base, shade) plus a light edge for lit rims.
-
-class Pal:
-    def __init__(self, base, shade, light, deep=None):
-        self.base, self.shade, self.light = base, shade, light
-        self.deep = deep or shade
-
 
 RED_BRICK = Pal("#b9553c", "#8e3b2a", "#d87559", "#5a2219")
 BLUE_BRICK = Pal("#a2503f", "#7a382c", "#c26c57", "#4e2019")
@@ -1038,7 +871,7 @@ def hurt_block(pic, s=16):
 
 def hurt_arcs(frame):
     """One frame of the crackle that crawls over the hurting brick."""
-    pic = Pic(16, 16)
+    pic = PolygonPic(16, 16)
     rnd = random.Random(1000 + frame)
     for _ in range(2):
         side = rnd.randrange(4)
@@ -1104,7 +937,7 @@ def tnt_armed(pic, s=16):
 
 
 def fuse_spark(frame):
-    pic = Pic(8, 8)
+    pic = PolygonPic(8, 8)
     rnd = random.Random(50 + frame)
     r = [3.6, 2.6, 3.9, 3.0][frame % 4]
     pic.star(4, 4, r, 1.1, 5 + frame % 2 * 2, "#ff8a1e", rot=rnd.uniform(0, 1))
@@ -1165,7 +998,7 @@ def diamond(pic, kind, s=16):
 
 
 def sparkle_pic():
-    pic = Pic(6, 6)
+    pic = PolygonPic(6, 6)
     pic.star(3, 3, 3.0, 0.6, 4, "#ffffff")
     pic.circle(3, 3, 0.9, "#fffbe0")
     return pic
@@ -1529,7 +1362,7 @@ def _inset(poly, d, keep):
 def basement(key, part):
     info = BASEMENT_FAMILIES[key]
     p = info["pal"]
-    pic = Pic(BASEMENT_W, BASEMENT_H)
+    pic = PolygonPic(BASEMENT_W, BASEMENT_H)
     g = BASEMENT_ABOVE
     # the solid parts, each convex; the ends taper so the foundation does not stop like a cut block
     if part == 2:
@@ -1818,7 +1651,7 @@ def shape_of(entry):
 def render(name, frame):
     """The picture of one brick symbol's frame (1 intact, 2 damaged)."""
     e = SYMBOLS[name]
-    pic = Pic(e["size"], e["size"])
+    pic = PolygonPic(e["size"], e["size"])
     if e["material"] == "explosive" and frame == 2:
         tnt_armed(pic, e["size"])
         return pic
@@ -1890,16 +1723,11 @@ def check_counts():
 
 def main():
     check_counts()
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
+    OUT.clear()
     catalogue = family_notes()
 
     def write(file_name, pic):
-        with open(os.path.join(OUT, file_name), "w") as f:
-            f.write(pic.svg())
-        return f"bricks/{file_name}"
+        return OUT.write(file_name, pic.svg())
 
     for name in SYMBOLS:
         e = SYMBOLS[name]
@@ -1912,11 +1740,11 @@ def main():
             if e["fx_frames"]:
                 layer["frames"] = e["fx_frames"]
             layers.append(layer)
-        catalogue[name] = {"frames": 2, "layers": layers, "actions": {"1": "stop", "2": "stop"}}
+        catalogue[name] = {"frames": 2, "layers": layers, "actions": stop_on_each(2)}
 
     wrong = [write(f"WrongTexture_{i}.svg", _wrong(i)) for i in (1, 2)]
     catalogue["WrongTexture"] = {"frames": 2, "layers": [{"sequence": {"pictures": wrong, "x": -8, "y": -8}}],
-                                 "actions": {"1": "stop", "2": "stop"}}
+                                 "actions": stop_on_each(2)}
 
     # the little animations that live inside some bricks
     catalogue["BrickFxSparkle"] = {"frames": 1, "layers": [{"picture": write("fx_sparkle.svg", sparkle_pic()),
@@ -1935,13 +1763,11 @@ def main():
         pic = write(f"basement_{key.lower()}_{part}.svg", basement(key, part))
         catalogue[name] = {"frames": 1, "layers": [{"picture": pic}]}
 
-    with open(os.path.join(ROOT, "bricks.json"), "w") as f:
-        json.dump(catalogue, f, indent=1)
-        f.write("\n")
+    write_catalogue("bricks.json", catalogue)
 
 
 def _wrong(frame):
-    pic = Pic(16, 16)
+    pic = PolygonPic(16, 16)
     wrong_texture(pic, frame)
     return pic
 

@@ -14,6 +14,9 @@ KAIJU, KAIJU_SHADE = "#4dbb6e", "#2f8c50"
 BELLY, BELLY_SHADE = "#e7f29a", "#c5d46a"
 BONE = "#fff1c7"
 
+# The city (bricks, particles) has its own outline colour.
+CITY_INK = "#1b1410"
+
 # Chrome: the punch machine's and the robot monster's.
 STEEL, STEEL_SHADE, STEEL_LIGHT = "#b2bdca", "#6f7c92", "#e9eef4"
 
