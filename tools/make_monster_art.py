@@ -16,13 +16,15 @@ offsets), so the head never moves it: the eye sits behind the head and shows thr
 into the head, and the stunned head of the defeat has no socket. `check_eye` fails the run if any
 frame would show the eye outside its socket.
 """
-import json
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
-FOLDER = "monster"
-OUT = os.path.join(ROOT, FOLDER)
+from svgkit.files import Folder, write_catalogue
+from svgkit.geometry import clip_polygon, ellipse_points, half_plane, inside, rotate, span, star_points
+from svgkit.layers import stops
+from svgkit.outline_pic import Blob, OutlinePic, corners, poly_d
+from svgkit.palette import STEEL, STEEL_LIGHT, STEEL_SHADE, tint
+
+OUT = Folder("monster")
 
 INK = "#1c1a2e"  # every outline
 LINE = 3.2       # outline width in the monster's pixels
@@ -45,133 +47,6 @@ def lerp(a, b, t):
     return a + (b - a) * t
 
 
-def rotate(point, degrees, about=(0.0, 0.0)):
-    r = math.radians(degrees)
-    x, y = point[0] - about[0], point[1] - about[1]
-    return (about[0] + x * math.cos(r) - y * math.sin(r), about[1] + x * math.sin(r) + y * math.cos(r))
-
-
-def ellipse(cx, cy, rx, ry, n=48, start=0.0):
-    return [(cx + rx * math.cos(start + 2 * math.pi * i / n), cy + ry * math.sin(start + 2 * math.pi * i / n))
-            for i in range(n)]
-
-
-def area(poly):
-    return 0.5 * sum(poly[i][0] * poly[(i + 1) % len(poly)][1] - poly[(i + 1) % len(poly)][0] * poly[i][1]
-                     for i in range(len(poly)))
-
-
-def clip(subject, clipper):
-    """The part of a polygon inside a convex one (Sutherland-Hodgman)."""
-    sign = 1.0 if area(clipper) > 0 else -1.0
-    output = list(subject)
-    for i in range(len(clipper)):
-        a, b = clipper[i], clipper[(i + 1) % len(clipper)]
-        inside = lambda p: sign * ((b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])) >= 0
-        source, output = output, []
-        if not source:
-            break
-        for j in range(len(source)):
-            p, q = source[j - 1], source[j]
-            if inside(q):
-                if not inside(p):
-                    output.append(cross_point(p, q, a, b))
-                output.append(q)
-            elif inside(p):
-                output.append(cross_point(p, q, a, b))
-    return output
-
-
-def cross_point(p, q, a, b):
-    x1, y1, x2, y2 = p[0], p[1], q[0], q[1]
-    x3, y3, x4, y4 = a[0], a[1], b[0], b[1]
-    den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
-    if abs(den) < 1e-12:
-        return q
-    t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
-    return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
-
-
-def half_plane(a, b, size=1000.0):
-    """A big convex polygon: everything on the right of the line a->b as seen on screen (y down)."""
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    length = math.hypot(dx, dy)
-    dx, dy = dx / length, dy / length
-    nx, ny = -dy, dx  # points to the right of a->b on screen
-    p0 = (a[0] - dx * size, a[1] - dy * size)
-    p1 = (a[0] + dx * size, a[1] + dy * size)
-    return [p0, p1, (p1[0] + nx * size, p1[1] + ny * size), (p0[0] + nx * size, p0[1] + ny * size)]
-
-
-def inside(poly, p):
-    x, y = p
-    hit = False
-    for i in range(len(poly)):
-        (x1, y1), (x2, y2) = poly[i - 1], poly[i]
-        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-            hit = not hit
-    return hit
-
-
-def span(poly, y):
-    """Leftmost and rightmost x of a polygon on a horizontal line."""
-    xs = []
-    for i in range(len(poly)):
-        (x1, y1), (x2, y2) = poly[i - 1], poly[i]
-        if (y1 > y) != (y2 > y):
-            xs.append(x1 + (y - y1) * (x2 - x1) / (y2 - y1))
-    return (min(xs), max(xs)) if xs else None
-
-
-class Blob:
-    """A closed outline through points, smooth (Catmull-Rom) except at points marked with a "c"."""
-
-    def __init__(self, points, closed=True, samples=10):
-        self.points = [(p[0], p[1]) for p in points]
-        corners = [len(p) > 2 and p[2] == "c" for p in points]
-        n = len(self.points)
-        count = n if closed else n - 1
-        self.segments = []
-        for i in range(count):
-            p0 = self.points[i - 1] if (closed or i > 0) else self.points[i]
-            p1 = self.points[i]
-            p2 = self.points[(i + 1) % n]
-            p3 = self.points[(i + 2) % n] if (closed or i + 2 < n) else p2
-            t1 = (0.0, 0.0) if corners[i] else ((p2[0] - p0[0]) / 6.0, (p2[1] - p0[1]) / 6.0)
-            t2 = (0.0, 0.0) if corners[(i + 1) % n] else ((p3[0] - p1[0]) / 6.0, (p3[1] - p1[1]) / 6.0)
-            self.segments.append((p1, (p1[0] + t1[0], p1[1] + t1[1]), (p2[0] - t2[0], p2[1] - t2[1]), p2))
-        self.closed = closed
-        self.poly = []
-        for a, b, c, d in self.segments:
-            for k in range(samples):
-                t = k / samples
-                u = 1 - t
-                self.poly.append((u * u * u * a[0] + 3 * u * u * t * b[0] + 3 * u * t * t * c[0] + t * t * t * d[0],
-                                  u * u * u * a[1] + 3 * u * u * t * b[1] + 3 * u * t * t * c[1] + t * t * t * d[1]))
-        if not closed:
-            self.poly.append(self.segments[-1][3])
-
-    @property
-    def d(self):
-        first = self.segments[0][0]
-        parts = [f"M{first[0]:.2f} {first[1]:.2f}"]
-        for _, b, c, d in self.segments:
-            parts.append(f"C{b[0]:.2f} {b[1]:.2f} {c[0]:.2f} {c[1]:.2f} {d[0]:.2f} {d[1]:.2f}")
-        if self.closed:
-            parts.append("Z")
-        return "".join(parts)
-
-    def moved(self, dx, dy):
-        return [(x + dx, y + dy) for x, y in self.poly]
-
-
-def poly_d(poly, closed=True):
-    if not poly:
-        return ""
-    text = "M" + " L".join(f"{x:.2f} {y:.2f}" for x, y in poly)
-    return text + ("Z" if closed else "")
-
-
 def spike(base, normal, width, height, bend=0.0):
     """A rounded horn standing on base, pointing along normal; bend curls its tip sideways."""
     length = math.hypot(*normal)
@@ -188,118 +63,18 @@ def spike(base, normal, width, height, bend=0.0):
     return Blob([left, mid_l, (tip[0], tip[1], "c"), mid_r, right])
 
 
-def star_points(cx, cy, outer, inner, count, turn=0.0):
-    points = []
-    for i in range(count * 2):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(turn) + math.pi * i / count - math.pi / 2
-        points.append((cx + r * math.cos(a), cy + r * math.sin(a), "c"))
-    return points
-
-
-def shade(color, amount):
-    """Mixes a colour toward black (amount < 0) or white (amount > 0)."""
-    c = color.lstrip("#")
-    rgb = [int(c[i:i + 2], 16) for i in (0, 2, 4)]
-    target = 255 if amount > 0 else 0
-    rgb = [round(v + (target - v) * abs(amount)) for v in rgb]
-    return "#" + "".join(f"{v:02x}" for v in rgb)
+def star_blob(cx, cy, outer, inner, count, turn=0.0):
+    """A pointed star with sharp tips and notches, turned by turn degrees."""
+    return Blob(corners(star_points(cx, cy, outer, inner, count, math.radians(turn))))
 
 
 # ---------------------------------------------------------------- pictures
 
-class Pic:
-    """One SVG picture, drawn in the coordinates of the clip that shows it."""
+class Pic(OutlinePic):
+    """A picture in the monster's hand: its ink and outline widths, written into its folder."""
 
     def __init__(self):
-        self.defs = []
-        self.elements = []
-        self.extent = []
-
-    def path(self, d, points, fill="none", stroke=None, width=LINE, opacity=None, rule=None, cap="round"):
-        attributes = [f'd="{d}"', f'fill="{fill}"']
-        if rule:
-            attributes.append(f'fill-rule="{rule}"')
-        if stroke:
-            attributes.append(f'stroke="{stroke}" stroke-width="{width:.2f}" stroke-linejoin="round" '
-                              f'stroke-linecap="{cap}"')
-        if opacity is not None:
-            attributes.append(f'opacity="{opacity:.3f}"')
-        self.elements.append("<path " + " ".join(attributes) + "/>")
-        margin = width / 2 if stroke else 0.0
-        for x, y in points:
-            self.extent.append((x - margin, y - margin))
-            self.extent.append((x + margin, y + margin))
-
-    def fill(self, poly, color, opacity=None):
-        if len(poly) >= 3:
-            self.path(poly_d(poly), poly, fill=color, opacity=opacity)
-
-    def shape(self, blob, color, dark=None, lit=None, outline=INK, width=LINE, holes=()):
-        """A filled outline; with dark and lit, the part outside the convex lit area takes the dark colour."""
-        d = blob.d + "".join(poly_d(h) for h in holes)
-        rule = "evenodd" if holes else None
-        if dark and lit:
-            self.path(d, blob.poly, fill=dark, rule=rule)
-            part = clip(blob.poly, lit)
-            if holes:
-                self.path(poly_d(part) + "".join(poly_d(h) for h in holes), part, fill=color, rule="evenodd")
-            else:
-                self.fill(part, color)
-        else:
-            self.path(d, blob.poly, fill=color, rule=rule)
-        if outline:
-            self.path(d, blob.poly, stroke=outline, width=width)
-
-    def outline(self, blob, color=INK, width=LINE, holes=()):
-        self.path(blob.d + "".join(poly_d(h) for h in holes), blob.poly, stroke=color, width=width)
-
-    def line(self, points, color=INK, width=THIN, smooth=True):
-        if smooth and len(points) > 2:
-            blob = Blob(points, closed=False)
-            self.path(blob.d, blob.poly, stroke=color, width=width)
-        else:
-            self.path(poly_d(points, closed=False), points, stroke=color, width=width)
-
-    def circle(self, cx, cy, r, color, outline=None, width=THIN, opacity=None):
-        self.path(poly_d(ellipse(cx, cy, r, r, 32)), ellipse(cx, cy, r, r, 32), fill=color, stroke=outline,
-                  width=width, opacity=opacity)
-
-    def glow(self, cx, cy, r, inner, outer, opacity=1.0):
-        """A round glow fading to transparent (a radial gradient over its own box)."""
-        gid = f"g{len(self.defs)}"
-        self.defs.append(f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%">'
-                         f'<stop offset="0" stop-color="{inner}" stop-opacity="{opacity:.2f}"/>'
-                         f'<stop offset="0.55" stop-color="{outer}" stop-opacity="{opacity * 0.6:.2f}"/>'
-                         f'<stop offset="1" stop-color="{outer}" stop-opacity="0"/></radialGradient>')
-        self.elements.append(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" fill="url(#{gid})"/>')
-        self.extent += [(cx - r, cy - r), (cx + r, cy + r)]
-
-    def save(self, name, margin=1.0):
-        """Writes the SVG; returns its catalogue path and the top-left corner it is drawn from."""
-        xs = [p[0] for p in self.extent]
-        ys = [p[1] for p in self.extent]
-        x0 = math.floor(min(xs) - margin)
-        y0 = math.floor(min(ys) - margin)
-        width = math.ceil(max(xs) + margin) - x0
-        height = math.ceil(max(ys) + margin) - y0
-        defs = f"<defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
-        text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="0 0 {width} {height}">\n{defs}<g transform="translate({-x0} {-y0})">\n'
-                + "\n".join(self.elements) + "\n</g>\n</svg>\n")
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write(text)
-        return Placed(f"{FOLDER}/{name}", x0, y0, width, height)
-
-
-class Placed:
-    def __init__(self, path, x, y, width, height):
-        self.path, self.x, self.y, self.width, self.height = path, x, y, width, height
-
-    def layer(self, **extra):
-        entry = {"picture": self.path, "x": self.x, "y": self.y}
-        entry.update(extra)
-        return entry
+        super().__init__(OUT, INK, LINE, THIN)
 
 
 # ---------------------------------------------------------------- animation
@@ -436,12 +211,12 @@ class Skin:
         self.robot = colors.pop("robot", False)
         self.key = colors.pop("key")
         self.base = colors["base"]
-        self.dark = colors.get("dark", shade(self.base, -0.28))
+        self.dark = colors.get("dark", tint(self.base, -0.28))
         self.belly = colors["belly"]
-        self.belly_dark = colors.get("belly_dark", shade(self.belly, -0.16))
+        self.belly_dark = colors.get("belly_dark", tint(self.belly, -0.16))
         self.spine = colors["spine"]
-        self.spine_dark = colors.get("spine_dark", shade(self.spine, -0.25))
-        self.spot = colors.get("spot", shade(self.base, -0.18))
+        self.spine_dark = colors.get("spine_dark", tint(self.spine, -0.25))
+        self.spot = colors.get("spot", tint(self.base, -0.18))
         self.iris = colors["iris"]
         self.mouth = colors.get("mouth", "#5a1430")
         self.tongue = colors.get("tongue", "#ff6d8a")
@@ -463,11 +238,6 @@ SKINS = [
     Skin("HeroRobotSprite", "Robot", key="robot", robot=True, base="#b4c0cc", dark="#75839a", belly="#e9eef3",
          spine="#ffc933", iris="#ff3434", mouth="#2a2233", tooth="#e8edf2", claw="#dfe5ec", spot="#8f9cad"),
 ]
-
-STEEL = "#b2bdca"
-STEEL_DARK = "#6f7c92"
-STEEL_LIGHT = "#e9eef4"
-
 
 def rivet(pic, x, y, r=2.2, color=STEEL_LIGHT):
     pic.circle(x, y, r, color, outline=INK, width=1.4)
@@ -502,12 +272,12 @@ BROW_ROAR = ((18.0, -105.0), (56.0, -93.0))
 
 
 def socket(brow):
-    hole = ellipse(SOCKET_CENTRE[0], SOCKET_CENTRE[1], 10.0, 11.5, 40)
-    return clip(hole, half_plane(brow[0], brow[1]))
+    hole = ellipse_points(SOCKET_CENTRE[0], SOCKET_CENTRE[1], 10.0, 11.5, 40)
+    return clip_polygon(hole, half_plane(brow[0], brow[1]))
 
 
 def lit_circle(cx, cy, r):
-    return ellipse(cx, cy, r, r, 64)
+    return ellipse_points(cx, cy, r, r, 64)
 
 
 # ---------------------------------------------------------------- the body's pictures
@@ -551,21 +321,21 @@ def draw_torso(skin):
     pic = Pic()
     lit = lit_circle(34, -20, 66)
     pic.shape(TORSO, skin.base, skin.dark, lit, outline=None)
-    plate = clip(TORSO.poly, lit_circle(106, 6, 80))
+    plate = clip_polygon(TORSO.poly, lit_circle(106, 6, 80))
     pic.fill(plate, skin.belly_dark)
-    pic.fill(clip(plate, lit_circle(78, -14, 64)), skin.belly)
-    pic.path(poly_d(plate), plate, stroke=shade(skin.belly_dark, -0.3), width=THIN)
+    pic.fill(clip_polygon(plate, lit_circle(78, -14, 64)), skin.belly)
+    pic.path(poly_d(plate), plate, stroke=tint(skin.belly_dark, -0.3), width=THIN)
     if skin.robot:
         for y in (-34, -8, 18, 44):
             left, right = span(plate, y)
-            pic.line([(left + 1, y), (right - 1, y)], shade(skin.belly_dark, -0.3), 1.6, smooth=False)
+            pic.line([(left + 1, y), (right - 1, y)], tint(skin.belly_dark, -0.3), 1.6, smooth=False)
             rivet(pic, left + 6, y - 6, 1.8)
-        pic.circle(36, 26, 9.5, STEEL_DARK, outline=INK, width=2.2)   # the reactor behind the chest plate
+        pic.circle(36, 26, 9.5, STEEL_SHADE, outline=INK, width=2.2)   # the reactor behind the chest plate
         pic.glow(36, 26, 9, "#ffffff", "#45e0ff")
         pic.circle(36, 26, 4.5, "#bff6ff")
         for x, y in ((-24, -40), (-33, -10), (-35, 22), (-20, 46)):
             rivet(pic, x + 6, y, 2.0)
-        pic.line([(-14, -62), (-4, -20), (-6, 30), (-14, 56)], shade(skin.dark, -0.2), 1.6)
+        pic.line([(-14, -62), (-4, -20), (-6, 30), (-14, 56)], tint(skin.dark, -0.2), 1.6)
     else:
         for y in (-36, -22, -8, 6, 20, 34, 47):
             found = span(plate, y)
@@ -575,9 +345,9 @@ def draw_torso(skin):
             if right - left < 8:
                 continue
             pic.line([(left + 2, y - 1), ((left + right) / 2, y + 2.2), (right - 1.5, y)],
-                     shade(skin.belly_dark, -0.18), 1.8)
+                     tint(skin.belly_dark, -0.18), 1.8)
         for x, y, rx, ry in ((-24, -30, 5, 4), (-31, -8, 4, 3), (-27, 14, 5, 4), (-14, -48, 4, 3)):
-            pic.fill(ellipse(x, y, rx, ry, 20), skin.spot)
+            pic.fill(ellipse_points(x, y, rx, ry, 20), skin.spot)
     pic.outline(TORSO)
     return pic.save(f"{skin.key}_torso.svg")
 
@@ -590,7 +360,7 @@ def draw_head(skin, mood):
     lit = lit_circle(54, -106, 66)
     pic.shape(HEAD, skin.base, skin.dark, lit, outline=None, holes=holes)
     if skin.robot:
-        seam = shade(skin.dark, -0.25)
+        seam = tint(skin.dark, -0.25)
         pic.line([(-16, -100), (10, -112), (40, -114), (66, -110)], seam, 1.6)
         pic.line([(60, -72), (84, -72), (110, -78)], seam, 1.6)
         for x, y in ((0, -106), (-12, -80), (22, -120), (70, -84), (94, -88)):
@@ -600,9 +370,9 @@ def draw_head(skin, mood):
     else:
         for x, y, rx, ry in ((4, -110, 6, 5), (17, -121, 4.5, 3.5), (-8, -96, 4.5, 4), (-4, -82, 3, 2.5),
                              (56, -118, 3.5, 2.5)):
-            pic.fill(ellipse(x, y, rx, ry, 20), skin.spot)
+            pic.fill(ellipse_points(x, y, rx, ry, 20), skin.spot)
     # nostril and the grin's crease at the corner of the mouth
-    pic.fill([rotate(p, -25, (104, -84)) for p in ellipse(104, -84, 3.6, 2.2, 16)], INK)
+    pic.fill([rotate(p, -25, (104, -84)) for p in ellipse_points(104, -84, 3.6, 2.2, 16)], INK)
     pic.line([(41, -71), (44.5, -66), (44, -60)], INK, 2.2)
     if mood == "roar":
         for x in (86, 93):
@@ -627,7 +397,7 @@ def draw_head(skin, mood):
         (x0, y0), (x1, y1) = brow
         ridge = Blob([(x0 - 5, y0 + 1.5), (x0 + 4, y0 - 6), ((x0 + x1) / 2, (y0 + y1) / 2 - 8.5),
                       (x1 - 1, y1 - 6.5), (x1 + 4, y1 + 1, "c"), ((x0 + x1) / 2, (y0 + y1) / 2 + 0.6)])
-        pic.shape(ridge, skin.base if mood == "calm" else shade(skin.base, -0.06), outline=None)
+        pic.shape(ridge, skin.base if mood == "calm" else tint(skin.base, -0.06), outline=None)
         pic.line([(x0 - 5, y0 + 1.5), (x0 + 4, y0 - 6), ((x0 + x1) / 2, (y0 + y1) / 2 - 8.5), (x1 - 1, y1 - 6.5),
                   (x1 + 4, y1 + 1)], INK, 2.2)
         pic.line([(x0 - 3, y0 + 0.6), (x1 + 3, y1 + 0.7)], INK, 4.2, smooth=False)
@@ -650,7 +420,7 @@ def draw_jaw(skin):
         for i in range(4):
             pic.line([(52 + i * 10, -45), (56 + i * 10, -39)], INK, 1.8, smooth=False)
     else:
-        pic.fill(ellipse(84, -41, 4, 2.5, 16), skin.spot)
+        pic.fill(ellipse_points(84, -41, 4, 2.5, 16), skin.spot)
     return pic.save(f"{skin.key}_jaw.svg")
 
 
@@ -673,7 +443,7 @@ def draw_mouth(skin):
         for radius, color in ((44, "#b8431c"), (30, "#ff8a1f"), (16, "#ffe27a")):
             pic.fill([(hx + (x - hx) * radius / 70, hy + (y - hy) * radius / 70) for x, y in fan], color)
     else:
-        pic.fill(ellipse(hx + 8, hy + 1, 14, 12, 24), shade(skin.mouth, -0.45))
+        pic.fill(ellipse_points(hx + 8, hy + 1, 14, 12, 24), tint(skin.mouth, -0.45))
     return pic.save(f"{skin.key}_mouth.svg")
 
 
@@ -694,19 +464,19 @@ def draw_tongue(skin, out):
     if out:
         blob = Blob([(90, -58), (104, -59), (114, -54), (120, -44), (121, -32), (117, -24), (110, -26), (108, -36),
                      (103, -46), (92, -50)])
-        pic.shape(blob, skin.tongue, shade(skin.tongue, -0.2), lit_circle(122, -52, 22))
-        pic.line([(104, -52), (112, -42), (114, -32)], shade(skin.tongue, -0.35), 1.8)
+        pic.shape(blob, skin.tongue, tint(skin.tongue, -0.2), lit_circle(122, -52, 22))
+        pic.line([(104, -52), (112, -42), (114, -32)], tint(skin.tongue, -0.35), 1.8)
     else:
         blob = Blob([(40, -57), (56, -63), (76, -63), (92, -60), (97, -55), (80, -52), (56, -53), (42, -54)])
-        pic.shape(blob, skin.tongue, shade(skin.tongue, -0.2), lit_circle(70, -72, 14), width=2.4)
-        pic.line([(56, -58), (72, -59), (86, -57)], shade(skin.tongue, -0.35), 1.6)
+        pic.shape(blob, skin.tongue, tint(skin.tongue, -0.2), lit_circle(70, -72, 14), width=2.4)
+        pic.line([(56, -58), (72, -59), (86, -57)], tint(skin.tongue, -0.35), 1.6)
     return pic.save(f"{skin.key}_tongue{'_out' if out else ''}.svg")
 
 
 def draw_front_leg(skin):
     pic = Pic()
     for base, normal in (((57, 57), (1, 0.25)), ((58, 63.5), (1, 0.05))):
-        pic.shape(spike(base, normal, 7, 9, 1.5), skin.claw, shade(skin.claw, -0.25),
+        pic.shape(spike(base, normal, 7, 9, 1.5), skin.claw, tint(skin.claw, -0.25),
                   half_plane(base, (base[0] + 5, base[1] - 1)), width=2.2)
     pic.shape(FRONT_LEG, skin.base, skin.dark, lit_circle(30, 10, 40))
     if skin.robot:
@@ -715,13 +485,13 @@ def draw_front_leg(skin):
     else:
         pic.line([(34, 40), (40, 46)], INK, 2.0)
         pic.line([(48, 58), (50, 64)], INK, 1.8)
-        pic.fill(ellipse(8, 26, 4, 3, 16), skin.spot)
+        pic.fill(ellipse_points(8, 26, 4, 3, 16), skin.spot)
     return pic.save(f"{skin.key}_front_leg.svg")
 
 
 def draw_back_leg(skin):
     pic = Pic()
-    pic.shape(BACK_LEG, skin.dark, shade(skin.dark, -0.18), lit_circle(-14, 14, 36))
+    pic.shape(BACK_LEG, skin.dark, tint(skin.dark, -0.18), lit_circle(-14, 14, 36))
     return pic.save(f"{skin.key}_back_leg.svg")
 
 
@@ -731,10 +501,10 @@ def draw_tail(skin):
     pic.shape(TAIL, skin.base, skin.dark, lit_circle(-60, 10, 50))
     if skin.robot:
         for x in (-50, -76, -100):
-            pic.line([(x, 28 + (x + 50) * -0.45), (x - 3, 62)], shade(skin.dark, -0.25), 1.6, smooth=False)
+            pic.line([(x, 28 + (x + 50) * -0.45), (x - 3, 62)], tint(skin.dark, -0.25), 1.6, smooth=False)
     else:
         for x, y, r in ((-60, 40, 3.5), (-84, 48, 3), (-104, 55, 2.5)):
-            pic.fill(ellipse(x, y, r, r * 0.8, 16), skin.spot)
+            pic.fill(ellipse_points(x, y, r, r * 0.8, 16), skin.spot)
     return pic.save(f"{skin.key}_tail.svg")
 
 
@@ -742,7 +512,7 @@ def draw_tail(skin):
 
 def white_of_eye():
     cx, cy, rx, ry = EYE_WHITE
-    return ellipse(cx, cy, rx, ry, 40)
+    return ellipse_points(cx, cy, rx, ry, 40)
 
 
 def draw_eye(skin, lid):
@@ -753,13 +523,13 @@ def draw_eye(skin, lid):
     if lid is None:
         if skin.robot:
             pic.fill(white, "#2b2036")
-            pic.fill(clip(white, half_plane((cx + 20, cy - 4), (cx - 20, cy - 4))), "#3d3050")
+            pic.fill(clip_polygon(white, half_plane((cx + 20, cy - 4), (cx - 20, cy - 4))), "#3d3050")
         else:
             pic.fill(white, "#ffffff")
-            pic.fill(clip(white, half_plane((cx - 20, cy + 6), (cx + 20, cy + 2))), "#dfe6ef")
+            pic.fill(clip_polygon(white, half_plane((cx - 20, cy + 6), (cx + 20, cy + 2))), "#dfe6ef")
         return pic.save(f"{skin.key}_eye.svg")
     cut = cy - ry - 2 + (ry * 2 + 4) * (0.55 if lid == "half" else 1.05)
-    part = clip(white, half_plane((cx + 30, cut), (cx - 30, cut)))
+    part = clip_polygon(white, half_plane((cx + 30, cut), (cx - 30, cut)))
     pic.fill(part, skin.base)
     if lid == "half":
         edge = span(part, cut - 0.6)
@@ -784,8 +554,8 @@ def draw_pupil(skin):
 
 def draw_hit():
     pic = Pic()
-    pic.shape(Blob(star_points(0, 0, 25, 12, 9)), "#fff05a", outline="#d8321e", width=3.0)
-    pic.shape(Blob(star_points(0, 0, 13, 6.5, 9, 20)), "#ffffff", outline=None)
+    pic.shape(star_blob(0, 0, 25, 12, 9), "#fff05a", outline="#d8321e", width=3.0)
+    pic.shape(star_blob(0, 0, 13, 6.5, 9, 20), "#ffffff", outline=None)
     return pic.save("hit_mark.svg")
 
 
@@ -801,7 +571,7 @@ def draw_roar_wave():
 
 def draw_dizzy_star():
     pic = Pic()
-    pic.shape(Blob(star_points(0, 0, 10, 4.8, 5)), "#ffe14a", outline=INK, width=2.4)
+    pic.shape(star_blob(0, 0, 10, 4.8, 5), "#ffe14a", outline=INK, width=2.4)
     pic.circle(-1.5, -2, 1.8, "#fff8c8")
     return pic.save("dizzy_star.svg")
 
@@ -831,7 +601,7 @@ def draw_upper_arm(skin):
     pic = Pic()
     pic.shape(UPPER_ARM, skin.base, skin.dark, lit_circle(34, -14, 46))
     if skin.robot:
-        pic.shape(Blob([(-5, -18, "c"), (5, -18, "c"), (5, 36, "c"), (-5, 36, "c")]), STEEL_DARK, width=2.0)
+        pic.shape(Blob([(-5, -18, "c"), (5, -18, "c"), (5, 36, "c"), (-5, 36, "c")]), STEEL_SHADE, width=2.0)
         pic.path(poly_d([(-1.5, -14), (1.5, -14), (1.5, 32), (-1.5, 32)]), [], fill=STEEL_LIGHT)
         rivet(pic, 0, -28.8, 4.0)
         rivet(pic, -13, 10, 2.0)
@@ -839,7 +609,7 @@ def draw_upper_arm(skin):
     else:
         pic.line([(13, 30), (9, 40), (10, 48)], INK, 2.0)
         for x, y, r in ((-11, -10, 3.8), (-13, 12, 2.8), (-9, 28, 2.2)):
-            pic.fill(ellipse(x, y, r, r * 0.8, 16), skin.spot)
+            pic.fill(ellipse_points(x, y, r, r * 0.8, 16), skin.spot)
     return pic.save(f"{skin.key}_upper_arm.svg")
 
 
@@ -847,17 +617,17 @@ def draw_forearm(skin):
     pic = Pic()
     pic.shape(FOREARM, skin.base, skin.dark, lit_circle(32, -4, 42))
     if skin.robot:
-        pic.shape(Blob([(-5, -16, "c"), (5, -16, "c"), (5, 30, "c"), (-5, 30, "c")]), STEEL_DARK, width=2.0)
+        pic.shape(Blob([(-5, -16, "c"), (5, -16, "c"), (5, 30, "c"), (-5, 30, "c")]), STEEL_SHADE, width=2.0)
         rivet(pic, -12, 22, 2.0)
         rivet(pic, 12, 22, 2.0)
     else:
         pic.line([(-14, 2), (-12, 12)], INK, 2.0)
-        pic.fill(ellipse(-12, 24, 3.2, 2.6, 16), skin.spot)
+        pic.fill(ellipse_points(-12, 24, 3.2, 2.6, 16), skin.spot)
     # a steel cuff with studs ties the shared gauntlet to every skin's arm
     for side in (-1, 1):
-        pic.shape(spike((side * 18, 51), (side, 0.15), 9, 9), STEEL_LIGHT, STEEL_DARK,
+        pic.shape(spike((side * 18, 51), (side, 0.15), 9, 9), STEEL_LIGHT, STEEL_SHADE,
                   half_plane((side * 18, 51), (side * 26, 47)), width=2.2)
-    pic.shape(CUFF, STEEL, STEEL_DARK, lit_circle(16, 40, 26))
+    pic.shape(CUFF, STEEL, STEEL_SHADE, lit_circle(16, 40, 26))
     pic.line([(-19, 47), (0, 49), (19, 47)], INK, 1.8)
     rivet(pic, -9, 56, 1.9)
     rivet(pic, 9, 56, 1.9)
@@ -904,30 +674,30 @@ def draw_fist(power):
         pic.line(fuse, INK, 5.2)
         pic.line(fuse, "#c98a4a", 2.4)
         pic.glow(34, -45, 13, "#ffffff", "#ffb21f")
-        pic.shape(Blob(star_points(34, -45, 8, 3.4, 6, 10)), "#fff2a0", outline="#ff6a1a", width=1.6)
+        pic.shape(star_blob(34, -45, 8, 3.4, 6, 10), "#fff2a0", outline="#ff6a1a", width=1.6)
     pic.shape(FIST, body, dark, lit_circle(18, -10, 36), outline=None)
-    fingers = clip(FIST.poly, half_plane((-60, 9), (60, 7)))
-    pic.fill(clip(fingers, lit_circle(22, 8, 36)), shade(body, 0.1))
+    fingers = clip_polygon(FIST.poly, half_plane((-60, 9), (60, 7)))
+    pic.fill(clip_polygon(fingers, lit_circle(22, 8, 36)), tint(body, 0.1))
     if power == "magnet":  # the poles of a horseshoe magnet
-        pic.fill(clip(FIST.poly, half_plane((-60, 27), (60, 27))), "#e6ebf1")
+        pic.fill(clip_polygon(FIST.poly, half_plane((-60, 27), (60, 27))), "#e6ebf1")
         pic.line([(-33, 27), (33, 27)], INK, 2.0, smooth=False)
     if power == "bomb":  # red-hot knuckles
         pic.fill(fingers, "#d2401c")
-        pic.fill(clip(fingers, lit_circle(20, 14, 26)), "#ff7a1a")
+        pic.fill(clip_polygon(fingers, lit_circle(20, 14, 26)), "#ff7a1a")
         for points in (((-4, -24), (2, -16), (-2, -10)), ((14, -28), (10, -19), (18, -12))):
             pic.line(list(points), "#ff8a2a", 2.6, smooth=False)
     for x in (-14.0, 0.0, 14.0):
         pic.line([(x, 9), (x, 30)], INK, 2.2, smooth=False)
-    band = clip(clip(FIST.poly, half_plane((-60, -2), (60, -3))), half_plane((60, 9), (-60, 8)))
+    band = clip_polygon(clip_polygon(FIST.poly, half_plane((-60, -2), (60, -3))), half_plane((60, 9), (-60, 8)))
     pic.fill(band, band_color)
     if power == "bomb":
-        pic.fill(clip(band, half_plane((-60, 2), (60, 1))), "#ffb01f")
+        pic.fill(clip_polygon(band, half_plane((-60, 2), (60, 1))), "#ffb01f")
     pic.path(poly_d(band), band, stroke=INK, width=2.2)
     for x in FINGERS[1:]:
         pic.circle(x, 3, 3.6, stud, outline=INK, width=1.6)
         pic.circle(x - 1.1, 1.9, 1.2, "#ffffff")
     pic.shape(THUMB, body, dark, lit_circle(-16, -18, 26), width=2.6)
-    pic.line([(-30, 22), (-24, 25), (-19, 22)], shade(body, 0.45), 2.0)  # the thumbnail
+    pic.line([(-30, 22), (-24, 25), (-19, 22)], tint(body, 0.45), 2.0)  # the thumbnail
     if power == "thunder":
         bolt = Blob([(10, -30, "c"), (-2, -14, "c"), (6, -14, "c"), (-1, 0, "c"), (16, -18, "c"), (8, -18, "c"),
                      (17, -30, "c")])
@@ -960,7 +730,7 @@ def draw_magnet_wave():
 def draw_flash(radius, name):
     pic = Pic()
     pic.glow(0, 0, radius * 1.25, "#ffffff", "#fff3a0")
-    pic.shape(Blob(star_points(0, 0, radius, radius * 0.62, 12)), "#fff8c4", outline="#ffb21f", width=2.4)
+    pic.shape(star_blob(0, 0, radius, radius * 0.62, 12), "#fff8c4", outline="#ffb21f", width=2.4)
     pic.circle(0, 0, radius * 0.5, "#ffffff")
     return pic.save(name)
 
@@ -968,9 +738,9 @@ def draw_flash(radius, name):
 def draw_elbow_cap():
     """A steel guard over the elbow joint, so both limbs' ends meet under it at any bend."""
     pic = Pic()
-    cap = Blob(ellipse(0, 0, 16.5, 16.5, 24))
-    pic.shape(cap, STEEL, STEEL_DARK, lit_circle(7, -7, 17))
-    pic.path(poly_d(ellipse(0, 0, 11, 11, 24)), [], stroke=shade(STEEL_DARK, -0.1), width=1.6)
+    cap = Blob(ellipse_points(0, 0, 16.5, 16.5, 24))
+    pic.shape(cap, STEEL, STEEL_SHADE, lit_circle(7, -7, 17))
+    pic.path(poly_d(ellipse_points(0, 0, 11, 11, 24)), [], stroke=tint(STEEL_SHADE, -0.1), width=1.6)
     for a in range(0, 360, 90):
         x, y = rotate((13.6, 0), a + 45)
         pic.circle(x, y, 1.5, STEEL_LIGHT, outline=INK, width=1.0)
@@ -999,7 +769,7 @@ def draw_elbow_spike(power):
         blob = spike((0, -6), (0, 1), 19, 26, bend=-4)
         pic.shape(blob, color, dark, half_plane((0, -6), (-2, 20)))
         if power == "magnet":
-            tip = clip(blob.poly, half_plane((-30, 10), (30, 10)))
+            tip = clip_polygon(blob.poly, half_plane((-30, 10), (30, 10)))
             pic.fill(tip, "#e6ebf1")
             pic.outline(blob)
         if power == "bomb":
@@ -1011,7 +781,7 @@ def draw_elbow_spike(power):
 def draw_elbow_back():
     pic = Pic()
     blob = spike((-2, -4), (-0.55, 0.83), 15, 22, bend=3)
-    pic.shape(blob, "#c3ccd7", STEEL_DARK, half_plane((-2, -4), (-14, 16)))
+    pic.shape(blob, "#c3ccd7", STEEL_SHADE, half_plane((-2, -4), (-14, 16)))
     return pic.save("elbow_back.svg")
 
 
@@ -1181,11 +951,11 @@ def check_eye(rig, parts, frames, head_of, offset_of, name):
         head = head_of(frame)
         m = parts["head"].matrix(frame)
         ox, oy = offset_of(frame)
-        white = ellipse(EYE_AT[0] + cx + ox, EYE_AT[1] + cy + oy, rx, ry, 40)
+        white = ellipse_points(EYE_AT[0] + cx + ox, EYE_AT[1] + cy + oy, rx, ry, 40)
         if head == "head_ko":
             outline = [apply(m, p) for p in HEAD.poly]
             # the ridge of the outline stroke counts as cover too, so test a slightly smaller white
-            shrunk = ellipse(EYE_AT[0] + cx + ox, EYE_AT[1] + cy + oy, rx - 0.5, ry - 0.5, 40)
+            shrunk = ellipse_points(EYE_AT[0] + cx + ox, EYE_AT[1] + cy + oy, rx - 0.5, ry - 0.5, 40)
             bad = [p for p in shrunk if not inside(outline, p)]
         else:
             brow = BROW_ROAR if head == "head_roar" else BROW
@@ -1196,10 +966,6 @@ def check_eye(rig, parts, frames, head_of, offset_of, name):
 
 
 # ---------------------------------------------------------------- the catalogue
-
-def stops(*frames):
-    return {str(f): "stop" for f in frames}
-
 
 def centred(part_track, picture, first, last):
     return animated_layer({"picture": picture.path}, Part((0.0, 0.0), None, part_track), (picture.x, picture.y),
@@ -1339,31 +1105,14 @@ def shared_classes(catalogue, shared):
     catalogue["ElbowBackLooks"] = {"frames": 1, "layers": [draw_elbow_back().layer()]}
 
 
-def dump(value, indent=0):
-    """JSON with short objects on one line, so each keyframe reads as a line."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= 118 or not isinstance(value, (dict, list)):
-        return flat
-    pad = " " * (indent + 1)
-    if isinstance(value, dict):
-        items = [f"{pad}{json.dumps(k)}: {dump(v, indent + 1)}" for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dump(v, indent + 1) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name in os.listdir(OUT):
-        if name.endswith(".svg"):
-            os.remove(os.path.join(OUT, name))
+    OUT.clear()
     shared = {"roar_wave": draw_roar_wave(), "dust": draw_dust(), "dizzy_star": draw_dizzy_star()}
     catalogue = {"// generated": "by tools/make_monster_art.py: edit the script, not this file"}
     shared_classes(catalogue, shared)
     for skin in SKINS:
         body_classes(skin, catalogue, shared)
-    with open(os.path.join(ROOT, "monster.json"), "w") as f:
-        f.write(dump(catalogue) + "\n")
+    write_catalogue("monster.json", catalogue, compact=True)
 
 
 if __name__ == "__main__":
