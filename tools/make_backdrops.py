@@ -11,13 +11,14 @@ bands only, since anything on it would slide under the monster's feet at half sp
 House style: bold dark outlines, flat colours with one shade each, one palette per band of
 levels (1-4 day, 5-6 dusk, 7-10 night, 11-15 a burning city).
 """
-import json
-import math
-import os
 import random
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "art")
-OUT = os.path.join(ROOT, "backdrops")
+from svgkit.files import Folder, write_catalogue
+from svgkit.layers import pic
+from svgkit.palette import mix, scaled
+from svgkit.shapes import Pen, document
+
+OUT = Folder("backdrops")
 
 TILE = 512          # tile pitch in logical units
 OVERLAP = 8         # each tile reaches this far into the next, hiding seams
@@ -27,22 +28,9 @@ HEIGHT = 400
 GROUND = 288        # the ground line of every layout
 OUTLINE = "#24160c"
 
-
-def mix(colour, other, t):
-    """colour moved the share t toward other."""
-    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{int(x + (y - x) * t):02x}" for x, y in zip(a, b))
-
-
-def shade(colour, factor):
-    """The colour darkened (factor < 1) or lightened (factor > 1)."""
-    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
-    if factor < 1:
-        r, g, b = (int(c * factor) for c in (r, g, b))
-    else:
-        r, g, b = (int(c + (255 - c) * (factor - 1)) for c in (r, g, b))
-    return f"#{r:02x}{g:02x}{b:02x}"
+# Coordinates to a tenth; a shape has no outline unless it names one.
+PEN = Pen(None, 3, number=lambda v: f"{v:.1f}")
+rect, polygon, circle = PEN.box, PEN.poly, PEN.circle
 
 
 PALETTES = {
@@ -98,22 +86,6 @@ class Shape:
         self.svg = svg
 
 
-def rect(x, y, w, h, fill, stroke=None, width=3):
-    s = f' stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
-    return f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" fill="{fill}"{s}/>'
-
-
-def polygon(points, fill, stroke=None, width=3):
-    s = f' stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
-    pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-    return f'<polygon points="{pts}" fill="{fill}"{s}/>'
-
-
-def circle(x, y, r, fill, stroke=None, width=3):
-    s = f' stroke="{stroke}" stroke-width="{width}"' if stroke else ""
-    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{fill}"{s}/>'
-
-
 def windows_path(x, y, w, h, cell_w, cell_h, pane_w, pane_h, rng, lit_share, out_lit):
     """Window panes as two compact paths: dark ones and lit ones."""
     dark, lit = [], []
@@ -133,14 +105,14 @@ def windows_path(x, y, w, h, cell_w, cell_h, pane_w, pane_h, rng, lit_share, out
 def building(kind, x, w, h, body, pal, rng):
     """The svg of one near building standing on the ground line."""
     top = GROUND - h
-    side = shade(body, 0.78)
+    side = scaled(body, 0.78)
     parts = []
     outline = []
     if kind == "pitched":
         peak = top - w * 0.45
-        parts.append(polygon([(x - 4, top), (x + w / 2, peak), (x + w + 4, top)], shade(body, 0.6), OUTLINE))
+        parts.append(polygon([(x - 4, top), (x + w / 2, peak), (x + w + 4, top)], scaled(body, 0.6), OUTLINE))
     elif kind == "dome":
-        parts.append(circle(x + w / 2, top, w * 0.38, shade(body, 1.25), OUTLINE))
+        parts.append(circle(x + w / 2, top, w * 0.38, scaled(body, 1.25), OUTLINE))
     elif kind == "tower":
         parts.append(rect(x + w / 2 - 1.5, top - 34, 3, 34, OUTLINE))
         parts.append(circle(x + w / 2, top - 36, 3.5, pal["lit"], OUTLINE, 2))
@@ -177,12 +149,12 @@ def building(kind, x, w, h, body, pal, rng):
         parts.append(f'<path d="{"".join(lit_paths[0])}" fill="{pal["lit"]}"/>')
     # A door at street level.
     door_w = min(14, w * 0.3)
-    parts.append(rect(x + w * 0.35, GROUND - 18, door_w, 18, shade(body, 0.5), OUTLINE, 2))
+    parts.append(rect(x + w * 0.35, GROUND - 18, door_w, 18, scaled(body, 0.5), OUTLINE, 2))
     if body_points:
         outline.append(polygon(body_points, "none", OUTLINE, 3.5))
     else:
         outline.append(rect(x, top, w, h, "none", OUTLINE, 3.5))
-        outline.append(rect(x - 3, top - 4, w + 6, 6, shade(body, 0.65), OUTLINE, 2.5))
+        outline.append(rect(x - 3, top - 4, w + 6, 6, scaled(body, 0.65), OUTLINE, 2.5))
     return "".join(parts + outline)
 
 
@@ -190,8 +162,8 @@ def far_skyline(pal, rng, low, high):
     """A pale band of silhouettes behind the near buildings."""
     shapes = []
     x = -20.0
-    colour = mix(pal["far"], pal["sky"], 0.3)
-    side = shade(colour, 0.9)
+    colour = mix(pal["far"], pal["sky"], 0.3, int)
+    side = scaled(colour, 0.9)
     while x < WIDTH_COVERED + 20:
         w = rng.uniform(30, 70)
         h = rng.uniform(low * 0.9, high * 1.1)
@@ -199,7 +171,7 @@ def far_skyline(pal, rng, low, high):
         svg = rect(x, top, w, h, colour) + rect(x + w * 0.7, top, w * 0.3, h, side)
         if rng.random() < 0.3:
             svg += rect(x + w * 0.45, top - 18, 3, 18, side)
-        svg += rect(x, top, w, h, "none", shade(colour, 0.7), 2)
+        svg += rect(x, top, w, h, "none", scaled(colour, 0.7), 2)
         shapes.append(Shape(x - 4, x + w + 4, svg))
         x += w + rng.uniform(-8, 6)
     return shapes
@@ -213,7 +185,7 @@ def clouds(pal, rng):
         puffs = [(x + i * 18 + rng.uniform(-4, 4), y + rng.uniform(-8, 4), rng.uniform(12, 20)) for i in range(4)]
         # Outline first, then the shade, then the light face up and to the left of it.
         under = "".join(circle(px, py, r + 2.5, OUTLINE) for px, py, r in puffs)
-        body = "".join(circle(px, py, r, shade(pal["cloud"], 0.86)) for px, py, r in puffs)
+        body = "".join(circle(px, py, r, scaled(pal["cloud"], 0.86)) for px, py, r in puffs)
         face = "".join(circle(px - 2, py - 3, r - 3, pal["cloud"]) for px, py, r in puffs)
         left = min(px - r for px, py, r in puffs) - 3
         right = max(px + r for px, py, r in puffs) + 3
@@ -240,7 +212,7 @@ def near_skyline(kinds, pal, rng, low, high):
         w = rng.uniform(44, 92)
         h = rng.uniform(low, high)
         # Pushed toward the haze of the horizon, so the level's own bricks stand out in front.
-        body = mix(rng.choice(pal["near"]), pal["horizon"], 0.3)
+        body = mix(rng.choice(pal["near"]), pal["horizon"], 0.3, int)
         extra = 60 if kind == "crane" else 8
         shapes.append(Shape(x - extra, x + w + extra, building(kind, x, w, h, body, pal, rng)))
         x += w + rng.uniform(6, 30)
@@ -253,14 +225,11 @@ def tile_svg(index, sky_parts, shapes, pal):
     visible = [s.svg for s in shapes if s.right >= x0 - 4 and s.left <= x0 + width + 4]
     street = (rect(0, GROUND, width, 10, pal["walk"]) +
               rect(0, GROUND + 10, width, HEIGHT - GROUND - 10, pal["road"]) +
-              rect(0, GROUND + 10, width, 3, shade(pal["road"], 0.7)) +
-              rect(0, GROUND + 40, width, 4, shade(pal["road"], 1.25)) +
+              rect(0, GROUND + 10, width, 3, scaled(pal["road"], 0.7)) +
+              rect(0, GROUND + 40, width, 4, scaled(pal["road"], 1.25)) +
               rect(0, GROUND - 1.5, width, 3, OUTLINE))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{HEIGHT}" '
-            f'viewBox="0 0 {width} {HEIGHT}">\n'
-            f'{sky_parts(width)}\n'
-            f'<g transform="translate({-x0} 0)">\n' + "\n".join(visible) + '\n</g>\n'
-            f'{street}\n</svg>\n')
+    return document(width, HEIGHT, f'{sky_parts(width)}\n<g transform="translate({-x0} 0)">\n' + "\n".join(visible) +
+                    f'\n</g>\n{street}')
 
 
 def make(name, palette_name, kinds, heights, seed):
@@ -275,7 +244,7 @@ def make(name, palette_name, kinds, heights, seed):
     sun_x = rng.uniform(260, 420)
     sun_y = 110 if palette_name != "dusk" else 170
     sun = Shape(sun_x - 60, sun_x + 60,
-                circle(sun_x, sun_y, 46, shade(pal["sun"], 1.3)) + circle(sun_x, sun_y, 34, pal["sun"], OUTLINE, 3))
+                circle(sun_x, sun_y, 46, scaled(pal["sun"], 1.3)) + circle(sun_x, sun_y, 34, pal["sun"], OUTLINE, 3))
     if palette_name == "night":
         sun.svg += circle(sun_x + 14, sun_y - 8, 30, pal["sky"])  # the crescent
     shapes = stars(pal, rng) + [sun] + clouds(pal, rng)
@@ -286,23 +255,16 @@ def make(name, palette_name, kinds, heights, seed):
     pictures = []
     for index in range(TILES):
         file_name = f"{base}_{index + 1:02d}.svg"
-        with open(os.path.join(OUT, file_name), "w") as f:
-            f.write(tile_svg(index, sky, shapes, pal))
-        pictures.append({"picture": f"backdrops/{file_name}", "x": index * TILE, "y": 0})
+        pictures.append(pic(OUT.write(file_name, tile_svg(index, sky, shapes, pal)), index * TILE, 0))
     return {"frames": 1, "layers": pictures}
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
+    OUT.clear()
     catalogue = {"// generated by tools/make_backdrops.py": "do not edit by hand"}
     for name, palette_name, kinds, heights, seed in BACKDROPS:
         catalogue[name] = make(name, palette_name, kinds, heights, seed)
-    with open(os.path.join(ROOT, "backdrops.json"), "w") as f:
-        json.dump(catalogue, f, indent=1)
-        f.write("\n")
+    write_catalogue("backdrops.json", catalogue)
 
 
 if __name__ == "__main__":

@@ -3,25 +3,19 @@
 catalogue assets/art/hud.json.
 
 The same hand as the menus: their palette, outline and plate-and-lip buttons (the helpers come
-from make_menu_art.py), so the level screen and the menus read as one game. Sizes are logical
+from svgkit.screen), so the level screen and the menus read as one game. Sizes are logical
 units; the panels have their registration point at their top left (the level screen slides them
 by their left edge), the HUD's clips at theirs.
 """
-import json
-import os
-import sys
+from svgkit.files import Folder, write_catalogue
+from svgkit.geometry import star_points
+from svgkit.layers import clip, pic, stop_on_each, text
+from svgkit.palette import (BLUE, BLUE_SHADE, CREAM, CREAM_SHADE, GREEN, GREEN_SHADE, INK, INK_TEXT, KAIJU, KAIJU_SHADE,
+                            ORANGE, ORANGE_SHADE, PURPLE, PURPLE_SHADE, RED, RED_SHADE, YELLOW, YELLOW_SHADE)
+from svgkit.screen import circle, ellipse, lock_icon, path, plate, poly, round_button, rrect
+from svgkit.shapes import num
 
-sys.dont_write_bytecode = True  # importing the menu script leaves nothing behind in tools/
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from make_menu_art import (BLUE, BLUE_SHADE, CREAM, CREAM_SHADE, GREEN, GREEN_SHADE, INK, INK_TEXT,  # noqa: E402
-                           KAIJU, KAIJU_SHADE, ORANGE, ORANGE_SHADE, PURPLE, PURPLE_SHADE, RED, RED_SHADE,
-                           YELLOW, YELLOW_SHADE, BONE, circle, clip, ellipse, f2, lock_icon, path, pic, plate,
-                           poly, round_button, rrect, star, svg, text)
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
-FOLDER = "hud"
-OUT = os.path.join(ROOT, FOLDER)
+OUT = Folder("hud")
 
 TRACK = "#3b2a5e"      # the dark inside of a gauge
 INSET = "#f7e6b8"      # a recess in a cream plate
@@ -38,16 +32,6 @@ SKINS = [
 ]
 
 
-def write(name, width, height, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(svg(width, height, body))
-    return FOLDER + "/" + name
-
-
-def stops(frames):
-    return {str(f): "stop" for f in range(1, frames + 1)}
-
-
 # ----------------------------------------------------------------------------- icons (centred on 0,0)
 
 def monster_head(main, shade, eye="#ffffff", scale=1.0):
@@ -55,21 +39,22 @@ def monster_head(main, shade, eye="#ffffff", scale=1.0):
     s = scale
 
     def head(bottom):
-        return (f"M{f2(-11*s)},{f2((bottom - 3)*s)} C{f2(-13*s)},{f2(-4*s)} {f2(-7*s)},{f2(-12*s)} {f2(2*s)},{f2(-12*s)} "
-                f"C{f2(10*s)},{f2(-12*s)} {f2(14*s)},{f2(-6*s)} {f2(14*s)},{f2(1*s)} "
-                f"C{f2(14*s)},{f2((bottom - 3)*s)} {f2(8*s)},{f2(bottom*s)} {f2(1*s)},{f2(bottom*s)} "
-                f"C{f2(-5*s)},{f2(bottom*s)} {f2(-10*s)},{f2(bottom*s)} {f2(-11*s)},{f2((bottom - 3)*s)} Z")
+        return (f"M{num(-11*s)},{num((bottom - 3)*s)} "
+                f"C{num(-13*s)},{num(-4*s)} {num(-7*s)},{num(-12*s)} {num(2*s)},{num(-12*s)} "
+                f"C{num(10*s)},{num(-12*s)} {num(14*s)},{num(-6*s)} {num(14*s)},{num(1*s)} "
+                f"C{num(14*s)},{num((bottom - 3)*s)} {num(8*s)},{num(bottom*s)} {num(1*s)},{num(bottom*s)} "
+                f"C{num(-5*s)},{num(bottom*s)} {num(-10*s)},{num(bottom*s)} {num(-11*s)},{num((bottom - 3)*s)} Z")
 
     spikes = (poly([(-9 * s, -6 * s), (-14 * s, -12 * s), (-6 * s, -10 * s)], ORANGE, INK, 1.8) +
               poly([(-3 * s, -11 * s), (-4 * s, -17 * s), (2 * s, -12 * s)], ORANGE, INK, 1.8))
-    mouth = path(f"M{f2(1*s)},{f2(3*s)} Q{f2(8*s)},{f2(6*s)} {f2(14*s)},{f2(1*s)} "
-                 f"Q{f2(12*s)},{f2(10*s)} {f2(5*s)},{f2(9*s)} Z", "#6b1434", INK, 1.5)
+    mouth = path(f"M{num(1*s)},{num(3*s)} Q{num(8*s)},{num(6*s)} {num(14*s)},{num(1*s)} "
+                 f"Q{num(12*s)},{num(10*s)} {num(5*s)},{num(9*s)} Z", "#6b1434", INK, 1.5)
     teeth = (poly([(4 * s, 4.2 * s), (6.5 * s, 4.8 * s), (5.2 * s, 7 * s)], "#ffffff", None) +
              poly([(9 * s, 4.6 * s), (11.5 * s, 4 * s), (10.4 * s, 6.6 * s)], "#ffffff", None))
     return (spikes + path(head(11), shade, None) + path(head(8.5), main, None) + path(head(11), "none", INK, 2.2) +
             mouth + teeth +
             ellipse(4 * s, -4 * s, 3.6 * s, 4 * s, eye, INK, 1.6) + circle(5.2 * s, -3.4 * s, 1.7 * s, INK, None) +
-            path(f"M{f2(-1*s)},{f2(-9.5*s)} L{f2(8*s)},{f2(-7.5*s)}", "none", INK, 2.2))
+            path(f"M{num(-1*s)},{num(-9.5*s)} L{num(8*s)},{num(-7.5*s)}", "none", INK, 2.2))
 
 
 def pause_icon():
@@ -95,7 +80,7 @@ def grid_icon():
 
 def bomb_icon():
     return (path("M4,-7 C6,-11 10,-11 11,-8", "none", "#8a5a2a", 2.4) +
-            poly(star(11.5, -8.5, 4.5, 1.8, 6), YELLOW, INK, 1.2) +
+            poly(star_points(11.5, -8.5, 4.5, 1.8, 6), YELLOW, INK, 1.2) +
             rrect(1, -8, 6, 5, 1, "#6c7488", INK, 1.6) +
             circle(0, 2, 9, "#3a3550", INK, 2.2) + ellipse(-3.5, -1.5, 3, 2, "#7b7596", None))
 
@@ -122,36 +107,38 @@ def fire_icon():
 
 def hud(cat):
     # The gauge's face: frame 1 the monster at ease, frame 2 the warning of low energy.
-    face = write("energy_face.svg", 32, 32, round_button(16, 16, 14.5, YELLOW, YELLOW_SHADE) +
+    face = OUT.picture("energy_face.svg", 32, 32, round_button(16, 16, 14.5, YELLOW, YELLOW_SHADE) +
                  f'<g transform="translate(15,17.5) scale(0.85)">{monster_head(KAIJU, KAIJU_SHADE)}</g>')
-    warn = write("energy_face_warning.svg", 32, 32, round_button(16, 16, 14.5, RED, RED_SHADE) +
+    warn = OUT.picture("energy_face_warning.svg", 32, 32, round_button(16, 16, 14.5, RED, RED_SHADE) +
                  f'<g transform="translate(13,18) scale(0.8)">{monster_head(KAIJU, KAIJU_SHADE, "#ffd6d6")}</g>' +
                  rrect(23, 6, 4.4, 10, 2, "#ffffff", INK, 1.5) + circle(25.2, 20, 2.1, "#ffffff", INK, 1.3))
     cat["HudEnergyIcon"] = {"frames": 2, "layers": [pic(face, frames=1), pic(warn, frames=2)],
-                            "actions": stops(2)}
+                            "actions": stop_on_each(2)}
 
     # The bars are 77 units long; each shows through a mask of its own size (the HUD slides the
     # masks, so the bars' own ends never move).
-    energy = write("energy_bar.svg", 77, 10, rrect(0, 0, 77, 10, 0, GREEN_SHADE, None) +
+    energy = OUT.picture("energy_bar.svg", 77, 10, rrect(0, 0, 77, 10, 0, GREEN_SHADE, None) +
                    rrect(0, 0, 77, 7, 0, GREEN, None) + rrect(0, 1.5, 77, 1.8, 0, "#8ee08f", None))
-    hurt = write("hurt_bar.svg", 77, 10, rrect(0, 0, 77, 10, 0, RED_SHADE, None) + rrect(0, 0, 77, 7, 0, "#ff8a6a", None))
+    hurt = OUT.picture("hurt_bar.svg", 77, 10,
+                       rrect(0, 0, 77, 10, 0, RED_SHADE, None) + rrect(0, 0, 77, 7, 0, "#ff8a6a", None))
     cat["HudEnergyBar"] = {"frames": 1, "layers": [pic(energy)]}
     cat["HudHurtBar"] = {"frames": 1, "layers": [pic(hurt)]}
 
     digits = []
     for value in range(10):
         digits.append(text(str(value), 0, -1, 9, 14, 15, INK_TEXT, frames=value + 1))
-    cat["HudDigit"] = {"frames": 10, "layers": digits, "actions": stops(10)}
+    cat["HudDigit"] = {"frames": 10, "layers": digits, "actions": stop_on_each(10)}
 
     # The points: eight digits, the most significant (digit8) on the left.
-    points = [pic(write("points_inset.svg", 80, 15, rrect(0.75, 0.75, 78.5, 13.5, 4, INSET, CREAM_SHADE, 1.5)))]
+    points = [pic(OUT.picture("points_inset.svg", 80, 15, rrect(0.75, 0.75, 78.5, 13.5, 4, INSET, CREAM_SHADE, 1.5)))]
     for i in range(8):
         points.append(clip("HudDigit", 4 + i * 9, 1, name=f"digit{8 - i}", pose=1))
     cat["HudPointsBar"] = {"frames": 1, "layers": points}
 
     # `panels` is laid out so that the bars start at x 2: full with their masks at x 2, empty at -75.
-    track = write("energy_track.svg", 81, 14, rrect(1, 1, 79, 12, 3, TRACK, INK, 2))
-    gloss = write("energy_gloss.svg", 77, 10, rrect(0, 0, 77, 2.2, 0, "#ffffff", None, extra=' fill-opacity="0.35"'))
+    track = OUT.picture("energy_track.svg", 81, 14, rrect(1, 1, 79, 12, 3, TRACK, INK, 2))
+    gloss = OUT.picture("energy_gloss.svg", 77, 10,
+                        rrect(0, 0, 77, 2.2, 0, "#ffffff", None, extra=' fill-opacity="0.35"'))
     cat["HudPanels"] = {"frames": 1, "layers": [
         pic(track, 0, 0),
         clip("HudHurtBar", 2, 2, name="hurtBar"),
@@ -164,7 +151,7 @@ def hud(cat):
         clip("HudPointsBar", 0, 17, name="pointsBar"),
         clip("HudEnergyIcon", -36, 0, name="icon", pose=1),
     ]}
-    backing = write("hud_plate.svg", 126, 38, plate(1.5, 1.5, 123, 35, 10, CREAM, CREAM_SHADE, 2.5, 3.5))
+    backing = OUT.picture("hud_plate.svg", 126, 38, plate(1.5, 1.5, 123, 35, 10, CREAM, CREAM_SHADE, 2.5, 3.5))
     cat["HudSprite"] = {"frames": 1, "layers": [pic(backing), clip("HudPanels", 40, 4, name="panels")]}
 
 
@@ -172,31 +159,31 @@ def hud(cat):
 
 def slot(cat):
     size = 38
-    socket = write("slot_socket.svg", size, size,
+    socket = OUT.picture("slot_socket.svg", size, size,
                    plate(1.5, 1.5, size - 3, size - 3, 10, CREAM, CREAM_SHADE, 2.5, 3.5) +
                    rrect(6, 5.5, size - 12, size - 15, 7, TRACK, INK, 1.8) +
-                   poly(star(size / 2, 18.5, 6, 2.6, 4, -90), "#524273", None))
+                   poly(star_points(size / 2, 18.5, 6, 2.6, 4), "#524273", None))
     cat["SlotPowerUpButton"] = {"frames": 1, "layers": [pic(socket)]}
 
     icons = []
     for frame, drawing in enumerate([bomb_icon(), energy_icon(), thunder_icon(), fire_icon()], start=1):
-        picture = write(f"power_up_{frame}.svg", 30, 30, f'<g transform="translate(15,15)">{drawing}</g>')
+        picture = OUT.picture(f"power_up_{frame}.svg", 30, 30, f'<g transform="translate(15,15)">{drawing}</g>')
         icons.append(pic(picture, -15, -15, frames=frame))
-    cat["SlotPowerUpIcon"] = {"frames": 4, "layers": icons, "actions": stops(4)}
+    cat["SlotPowerUpIcon"] = {"frames": 4, "layers": icons, "actions": stop_on_each(4)}
 
-    badge = write("slot_uses_badge.svg", 22, 15, plate(1, 1, 20, 13, 6, PURPLE, PURPLE_SHADE, 1.8, 2.5))
+    badge = OUT.picture("slot_uses_badge.svg", 22, 15, plate(1, 1, 20, 13, 6, PURPLE, PURPLE_SHADE, 1.8, 2.5))
     amounts = [pic(badge, 0, 0)]
     for uses in range(5):
         amounts.append(text(f"x{uses}", 0, 0, 22, 13, 13, 0xFFFFFF, outline=1.5, frames=uses + 1))
-    cat["SlotPowerUpAmount"] = {"frames": 5, "layers": amounts, "actions": stops(5)}
+    cat["SlotPowerUpAmount"] = {"frames": 5, "layers": amounts, "actions": stop_on_each(5)}
 
     # The hint: a pointing hand that taps toward the slot on its left.
-    hand = write("hint_hand.svg", 34, 22, '<g transform="translate(34,0) scale(-1,1)">' +
+    hand = OUT.picture("hint_hand.svg", 34, 22, '<g transform="translate(34,0) scale(-1,1)">' +
                  path("M3,11 C3,7 6,6 9,6 L22,6 C24,6 25,8 23,9.5 L14,9.5 L30,9.5 C32.5,9.5 32.5,13 30,13 "
                       "L27,13 C29,13 29,16 27,16 L25,16 C27,16 27,19 25,19 L12,19 C6,19 3,16 3,11 Z",
                       "#ffffff", INK, 2) +
                  path("M3,11 C3,7 6,6 9,6", "none", INK, 2) + "</g>")
-    bubble = write("hint_bubble.svg", 36, 16, plate(1, 1, 34, 14, 6, YELLOW, YELLOW_SHADE, 1.8, 2.5))
+    bubble = OUT.picture("hint_bubble.svg", 36, 16, plate(1, 1, 34, 14, 6, YELLOW, YELLOW_SHADE, 1.8, 2.5))
     tap = [{"frame": 1, "x": 0, "tween": True}, {"frame": 8, "x": -5, "tween": True}, {"frame": 10, "x": -5, "tween": True},
            {"frame": 16, "x": 0, "tween": True}, {"frame": 24, "x": 0}]
     cat["SlotClickHint"] = {"frames": 24, "layers": [
@@ -217,9 +204,9 @@ def slot(cat):
 # ----------------------------------------------------------------------------- pause and skin buttons
 
 def sound_hud(cat):
-    pause = write("button_pause.svg", 36, 36, round_button(18, 18, 16, ORANGE, ORANGE_SHADE) +
+    pause = OUT.picture("button_pause.svg", 36, 36, round_button(18, 18, 16, ORANGE, ORANGE_SHADE) +
                   f'<g transform="translate(18,16.5)">{pause_icon()}</g>')
-    kaiju = write("button_kaiju.svg", 36, 36, round_button(18, 18, 16, PURPLE, PURPLE_SHADE) +
+    kaiju = OUT.picture("button_kaiju.svg", 36, 36, round_button(18, 18, 16, PURPLE, PURPLE_SHADE) +
                   f'<g transform="translate(16,18.5) scale(0.78)">{monster_head(KAIJU, KAIJU_SHADE)}</g>')
     cat["PauseButtonArt"] = {"frames": 1, "layers": [pic(pause)]}
     cat["KaijuButtonArt"] = {"frames": 1, "layers": [pic(kaiju)]}
@@ -234,14 +221,15 @@ def sound_hud(cat):
 # ----------------------------------------------------------------------------- panels
 
 def wide_button(cat, name, width, height, main, shade, label, icon="", label_x=0, size=24):
-    picture = write(name + ".svg", width, height, plate(1.5, 1.5, width - 3, height - 3, 12, main, shade, 3) + icon)
+    picture = OUT.picture(name + ".svg", width, height,
+                          plate(1.5, 1.5, width - 3, height - 3, 12, main, shade, 3) + icon)
     cat[name] = {"frames": 1, "layers": [
         pic(picture), text(label, label_x, 3, width - label_x, height - 8, size, 0xFFFFFF, outline=2)]}
 
 
 def pause_panel(cat):
     pw, ph = 224, 158
-    card = write("pause_card.svg", pw, ph,
+    card = OUT.picture("pause_card.svg", pw, ph,
                  plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6) +
                  rrect(14, 50, pw - 28, 1.5, 0.75, CREAM_SHADE, None) +
                  f'<g transform="translate(34,26) scale(0.95)">{monster_head(KAIJU, KAIJU_SHADE)}</g>' +
@@ -262,7 +250,7 @@ def pause_panel(cat):
 
 
 def skin_tile(name, width, height, main, shade):
-    return write(name, width, height, plate(1.5, 1.5, width - 3, height - 3, 10, main, shade, 2.5, 4) +
+    return OUT.picture(name, width, height, plate(1.5, 1.5, width - 3, height - 3, 10, main, shade, 2.5, 4) +
                  ellipse(width / 2, height - 10, width * 0.32, 4, shade, None))
 
 
@@ -271,8 +259,8 @@ def kaiju_panel(cat):
     pw = 12 * 2 + cols * tile_w + (cols - 1) * gap
     top = 46
     ph = top + 2 * tile_h + gap + 14
-    card = write("kaiju_card.svg", pw, ph, plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6))
-    locked = write("kaiju_tile_locked.svg", tile_w, tile_h,
+    card = OUT.picture("kaiju_card.svg", pw, ph, plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6))
+    locked = OUT.picture("kaiju_tile_locked.svg", tile_w, tile_h,
                    plate(1.5, 1.5, tile_w - 3, tile_h - 3, 10, GREY, GREY_SHADE, 2.5, 4) +
                    f'<g transform="translate({tile_w / 2},{tile_h / 2 + 2}) scale(1.2)">{lock_icon()}</g>')
     layers = [pic(card), text("CHOOSE YOUR MONSTER", 0, 9, pw, 32, 30, INK_TEXT)]
@@ -295,7 +283,7 @@ def level_complete_panel(cat):
     pw, ph = 262, 124
     bar_x, bar_y = 22, 66
     steps = [24, 56, 90, 118]
-    card = write("complete_card.svg", pw, ph,
+    card = OUT.picture("complete_card.svg", pw, ph,
                  plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6) +
                  rrect(bar_x - 5, bar_y - 5, 128, 20, 8, TRACK, INK, 2.5) +
                  # The reward at the end of the streak: a mystery monster.
@@ -304,23 +292,23 @@ def level_complete_panel(cat):
                  circle(232, 44, 9, PURPLE, INK, 2) +
                  path("M229,41.5 C229,38 235,38 235,41.5 C235,43.5 232,43.5 232,46", "none", "#ffffff", 2) +
                  circle(232, 49, 1.2, "#ffffff", None))
-    fill = write("streak_fill.svg", 118, 10, rrect(0, 0, 118, 10, 0, YELLOW_SHADE, None) +
+    fill = OUT.picture("streak_fill.svg", 118, 10, rrect(0, 0, 118, 10, 0, YELLOW_SHADE, None) +
                  rrect(0, 0, 118, 7, 0, YELLOW, None) + rrect(0, 1.5, 118, 1.8, 0, "#fff0a8", None))
     cat["StreakBarFill"] = {"frames": 1, "layers": [pic(fill)]}
-    marks = write("streak_marks.svg", 130, 40, "".join(
-        poly(star(6 + s, 9, 7.5, 3.4, 5), "#ffffff" if i < 3 else ORANGE, INK, 2)
+    marks = OUT.picture("streak_marks.svg", 130, 40, "".join(
+        poly(star_points(6 + s, 9, 7.5, 3.4, 5), "#ffffff" if i < 3 else ORANGE, INK, 2)
         for i, s in enumerate(steps)))
 
     unlocked = []
-    burst = write("unlock_burst.svg", 84, 84, poly(star(42, 42, 41, 29, 14), YELLOW, INK, 2.5) +
+    burst = OUT.picture("unlock_burst.svg", 84, 84, poly(star_points(42, 42, 41, 29, 14), YELLOW, INK, 2.5) +
                   circle(42, 42, 27, "#fff7d6", INK, 2))
-    ribbon = write("unlock_ribbon.svg", 88, 22, poly([(2, 3), (86, 3), (80, 11), (86, 19), (2, 19), (8, 11)],
+    ribbon = OUT.picture("unlock_ribbon.svg", 88, 22, poly([(2, 3), (86, 3), (80, 11), (86, 19), (2, 19), (8, 11)],
                                                      RED, INK, 2.2))
     for frame, (body, _main, _shade) in enumerate(SKINS[1:], start=1):
         unlocked.append(clip(body, 2, 11, scale=0.18, frames=frame, mouse=False))
     cat["SkinUnlockedBadge"] = {"frames": 5, "layers": [pic(burst, -42, -42)] + unlocked + [
         pic(ribbon, -44, 26), text("NEW MONSTER!", -44, 28, 88, 16, 16, 0xFFFFFF, outline=1.5)],
-        "actions": stops(5)}
+        "actions": stop_on_each(5)}
 
     cat["LevelCompletePanel"] = {"frames": 1, "layers": [
         pic(card),
@@ -343,10 +331,7 @@ def white_veil(cat):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
+    OUT.clear()
     cat = {"// written by tools/make_hud_art.py": "edit the script, not this file"}
     hud(cat)
     slot(cat)
@@ -355,9 +340,7 @@ def main():
     kaiju_panel(cat)
     level_complete_panel(cat)
     white_veil(cat)
-    with open(os.path.join(ROOT, "hud.json"), "w") as f:
-        json.dump(cat, f, indent=1)
-        f.write("\n")
+    write_catalogue("hud.json", cat)
 
 
 if __name__ == "__main__":

@@ -5,119 +5,19 @@ House style: bold dark outlines, flat colours with one shade, readable silhouett
 logical units; every screen lays out for logical screens from 320x240 to 533x270.
 Words are text layers of the catalogue (the SVG reader draws no <text>).
 """
-import json
 import math
-import os
 import random
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
-OUT = os.path.join(ROOT, "menus")
+from svgkit.files import Folder, write_catalogue
+from svgkit.geometry import star_points
+from svgkit.layers import clip, pic, text
+from svgkit.palette import (BELLY, BELLY_SHADE, BLUE, BLUE_SHADE, BONE, CREAM, CREAM_SHADE, GREEN, GREEN_SHADE, INK,
+                            INK_TEXT, KAIJU, KAIJU_SHADE, ORANGE, ORANGE_SHADE, PURPLE, PURPLE_SHADE, RED, RED_SHADE,
+                            YELLOW, YELLOW_SHADE)
+from svgkit.screen import circle, ellipse, lock_icon, path, plate, poly, round_button, rrect
+from svgkit.shapes import num
 
-INK = "#1d1433"  # the one outline colour
-INK_TEXT = 0x1D1433
-
-# Flat colours, each with its one shade.
-CREAM, CREAM_SHADE = "#fff4d6", "#f0d79a"
-YELLOW, YELLOW_SHADE = "#ffc93c", "#e0961c"
-ORANGE, ORANGE_SHADE = "#ff8a3d", "#d9612a"
-RED, RED_SHADE = "#ef5a48", "#b93a31"
-GREEN, GREEN_SHADE = "#4cc35a", "#2f9545"
-BLUE, BLUE_SHADE = "#3f8fe6", "#2a66b8"
-PURPLE, PURPLE_SHADE = "#8a63d2", "#6344a8"
-KAIJU, KAIJU_SHADE = "#4dbb6e", "#2f8c50"
-BELLY, BELLY_SHADE = "#e7f29a", "#c5d46a"
-BONE = "#fff1c7"
-
-
-# ----------------------------------------------------------------------------- SVG helpers
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
-
-
-def write(name, width, height, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(svg(width, height, body))
-    return "menus/" + name
-
-
-def f2(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
-
-
-def pts(points):
-    return " ".join(f"{f2(x)},{f2(y)}" for x, y in points)
-
-
-def rrect(x, y, w, h, r, fill, stroke=INK, sw=2.5, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
-    return f'<rect x="{f2(x)}" y="{f2(y)}" width="{f2(w)}" height="{f2(h)}" rx="{f2(r)}" fill="{fill}"{s}{extra}/>'
-
-
-def plate(x, y, w, h, r, main, shade, sw=2.5, lip=4):
-    """A rounded plate: its shade shows as a lip along the bottom, then one bold outline."""
-    return (rrect(x, y, w, h, r, shade, None) +
-            rrect(x, y, w, h - lip, r, main, None) +
-            rrect(x, y, w, h, r, "none", INK, sw))
-
-
-def circle(cx, cy, r, fill, stroke=INK, sw=2.5, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<circle cx="{f2(cx)}" cy="{f2(cy)}" r="{f2(r)}" fill="{fill}"{s}{extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=INK, sw=2.5, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<ellipse cx="{f2(cx)}" cy="{f2(cy)}" rx="{f2(rx)}" ry="{f2(ry)}" fill="{fill}"{s}{extra}/>'
-
-
-def round_button(cx, cy, r, main, shade, sw=2.5):
-    return (circle(cx, cy, r, shade, None) +
-            circle(cx, cy - 1.5, r - 1.5, main, None) +
-            circle(cx, cy, r, "none", INK, sw))
-
-
-def poly(points, fill, stroke=INK, sw=2.5, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
-    return f'<polygon points="{pts(points)}" fill="{fill}"{s}{extra}/>'
-
-
-def path(d, fill, stroke=INK, sw=2.5, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
-    return f'<path d="{d}" fill="{fill}"{s}{extra}/>'
-
-
-def star(cx, cy, outer, inner, spikes, rotation=-90.0):
-    points = []
-    for i in range(spikes * 2):
-        radius = outer if i % 2 == 0 else inner
-        angle = math.radians(rotation + i * 180.0 / spikes)
-        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    return points
-
-
-# ----------------------------------------------------------------------------- catalogue helpers
-
-def text(words, x, y, width, height, size, color=INK_TEXT, font="display", align="center", outline=0, **extra):
-    layer = {"text": words, "font": font, "size": size, "color": f"#{color:06x}", "align": align,
-             "width": width, "height": height, "x": x, "y": y}
-    if outline:
-        layer["outline"] = outline
-    layer.update(extra)
-    return layer
-
-
-def pic(path_, x=0, y=0, **extra):
-    layer = {"picture": path_, "x": x, "y": y}
-    layer.update(extra)
-    return layer
-
-
-def clip(class_name, x=0, y=0, **extra):
-    layer = {"clip": class_name, "x": x, "y": y}
-    layer.update(extra)
-    return layer
+OUT = Folder("menus")
 
 
 # ----------------------------------------------------------------------------- icons (centred on 0,0)
@@ -156,21 +56,10 @@ def speaker_icon(on):
     return body + waves
 
 
-def lock_icon(scale=1.0):
-    s = scale
-    shackle = (f'<path d="M{f2(-7*s)},{f2(-2*s)} L{f2(-7*s)},{f2(-8*s)} C{f2(-7*s)},{f2(-16*s)} {f2(7*s)},{f2(-16*s)} '
-               f'{f2(7*s)},{f2(-8*s)} L{f2(7*s)},{f2(-2*s)}" fill="none" stroke="#1d1433" stroke-width="{f2(4.5*s)}"/>'
-               f'<path d="M{f2(-7*s)},{f2(-2*s)} L{f2(-7*s)},{f2(-8*s)} C{f2(-7*s)},{f2(-16*s)} {f2(7*s)},{f2(-16*s)} '
-               f'{f2(7*s)},{f2(-8*s)} L{f2(7*s)},{f2(-2*s)}" fill="none" stroke="#b9c2d6" stroke-width="{f2(2*s)}"/>')
-    body = plate(-11 * s, -3 * s, 22 * s, 18 * s, 3 * s, YELLOW, YELLOW_SHADE, 2.5, 3 * s)
-    hole = circle(0, 4 * s, 2.2 * s, INK, None) + rrect(-1 * s, 4 * s, 2 * s, 5 * s, 0.5, INK, None)
-    return shackle + body + hole
-
-
 # ----------------------------------------------------------------------------- logo screen
 
 def logo_screen(cat):
-    cat["LogoBackground"] = {"frames": 1, "layers": [pic(write("logo_background.svg", 100, 100,
+    cat["LogoBackground"] = {"frames": 1, "layers": [pic(OUT.picture("logo_background.svg", 100, 100,
                                                                 '<rect width="100" height="100" fill="#ffffff"/>'))]}
 
     # The studio's badge: a shield with a bold V, centred on the registration point.
@@ -186,8 +75,8 @@ def logo_screen(cat):
         return f'<g transform="translate(60,66)">{body}</g>'
 
     w, h = 120, 100
-    logo = write("vantorel_badge.svg", w, h, badge(ORANGE, ORANGE_SHADE, "#ffd0a0", INK, "#ffffff", INK))
-    shadow = write("vantorel_badge_shadow.svg", w, h, badge("#d8d8e2", "#d8d8e2", "#d8d8e2", "#d8d8e2",
+    logo = OUT.picture("vantorel_badge.svg", w, h, badge(ORANGE, ORANGE_SHADE, "#ffd0a0", INK, "#ffffff", INK))
+    shadow = OUT.picture("vantorel_badge_shadow.svg", w, h, badge("#d8d8e2", "#d8d8e2", "#d8d8e2", "#d8d8e2",
                                                             "#d8d8e2", "#d8d8e2"))
     # Registration at the centre of the whole logo (badge above, name below).
     top = -78
@@ -205,14 +94,14 @@ def logo_screen(cat):
 
 def link_logos(cat):
     w, h = 78, 26
-    orvento = write("orvento_logo.svg", w, h,
+    orvento = OUT.picture("orvento_logo.svg", w, h,
                     plate(1.5, 1.5, w - 3, h - 3, 7, "#ffffff", "#d7dcea") +
                     circle(14, 11.5, 6.5, "none", BLUE, 3.5) + circle(14, 11.5, 2, BLUE, None))
     cat["OrventoLogo_694"] = {"frames": 1, "layers": [
         pic(orvento),
         text("ORVENTO", 22, 4, 54, 18, 16, 0x2A66B8),
     ]}
-    vexlo = write("vexlo_logo.svg", w, h,
+    vexlo = OUT.picture("vexlo_logo.svg", w, h,
                   plate(1.5, 1.5, w - 3, h - 3, 7, INK, "#0d0920", lip=3) +
                   poly([(8, 6), (13, 6), (16, 14), (19, 6), (24, 6), (18, 19), (14, 19)], ORANGE, None))
     cat["vexlo_695"] = {"frames": 1, "layers": [
@@ -235,7 +124,7 @@ def kaiju(cat):
         poly([(94, 146), (100, 141), (100, 147)], BONE, INK, 1.5)
     )
     # The fixed box of the figure: the static part is as big as the whole figure.
-    static = write("kaiju_legs.svg", W, H, legs_tail)
+    static = OUT.picture("kaiju_legs.svg", W, H, legs_tail)
 
     # Back spikes along the left side of body and head.
     spikes = ""
@@ -285,8 +174,8 @@ def kaiju(cat):
         circle(97.6, 27.4, 1.6, "#ffffff", None) +
         path("M81,16 L104,21", "none", INK, 4.5)
     )
-    upper = write("kaiju_body.svg", W, H - 4, f'<g transform="translate(0,-2)">{body}</g>')
-    eyelid = write("kaiju_eyelid.svg", W, H - 4, '<g transform="translate(0,-2)">' +
+    upper = OUT.picture("kaiju_body.svg", W, H - 4, f'<g transform="translate(0,-2)">{body}</g>')
+    eyelid = OUT.picture("kaiju_eyelid.svg", W, H - 4, '<g transform="translate(0,-2)">' +
                    ellipse(93, 28, 10, 11, KAIJU, INK, 2.5) + path("M85,29 Q93,34 101,29", "none", INK, 2) + "</g>")
     breathe = [{"frame": 1, "y": 2, "tween": True}, {"frame": 30, "y": 0, "tween": True}, {"frame": 60, "y": 2}]
     cat["DragonBody_756"] = {"frames": 60, "layers": [
@@ -345,20 +234,20 @@ def backdrop(cat):
     street = (rrect(-5, ground, W + 10, 10, 0, "#b7b2c4", INK, 2.5) +
               rrect(-5, ground + 10, W + 10, 40, 0, "#5b566b", None) +
               "".join(rrect(sx, ground + 24, 18, 3, 1, "#f4e27a", None) for sx in range(4, W, 36)))
-    picture = write("menu_backdrop.svg", W, H, sky + clouds + far + near + street)
+    picture = OUT.picture("menu_backdrop.svg", W, H, sky + clouds + far + near + street)
     cat["MenuBackdropPicture"] = {"frames": 1, "layers": [pic(picture, -W / 2, -H / 2)]}
 
     # The sun in the corner: flat rings of light, brightest at the core.
-    flare = write("lens_flare.svg", 220, 220,
+    flare = OUT.picture("lens_flare.svg", 220, 220,
                   circle(110, 110, 108, "#ffe680", None, extra=' fill-opacity="0.16"') +
                   circle(110, 110, 80, "#ffe680", None, extra=' fill-opacity="0.25"') +
                   circle(110, 110, 56, "#ffec8a", None, extra=' fill-opacity="0.5"') +
                   circle(110, 110, 38, "#fff3b0", None, extra=' fill-opacity="0.9"') +
                   circle(110, 110, 26, "#fffdf0", None))
-    ring = write("lens_ring.svg", 40, 40,
+    ring = OUT.picture("lens_ring.svg", 40, 40,
                  '<circle cx="20" cy="20" r="17" fill="#fff3b0" fill-opacity="0.35" stroke="#ffffff" '
                  'stroke-opacity="0.8" stroke-width="2.5"/>')
-    dot = write("lens_dot.svg", 16, 16, '<circle cx="8" cy="8" r="7" fill="#ffe680" fill-opacity="0.7"/>')
+    dot = OUT.picture("lens_dot.svg", 16, 16, '<circle cx="8" cy="8" r="7" fill="#ffe680" fill-opacity="0.7"/>')
     cat["MenuLensFlare"] = {"frames": 1, "layers": [
         pic(flare, -110, -110),
         pic(ring, -90, 55, mouse=False),
@@ -387,16 +276,16 @@ def title(cat):
                   f'fill="none" stroke="{crack}" stroke-width="2" stroke-linecap="round"/>')
         return shade_shape + poly(top, main, None) + cracks + poly(outline, "none", INK, 3.5)
 
-    rest = write("title_plate.svg", W, H, title_plate(YELLOW, YELLOW_SHADE, "#b06a10"))
-    hot = write("title_plate_hot.svg", W, H, title_plate(ORANGE, ORANGE_SHADE, "#8a2a10"))
+    rest = OUT.picture("title_plate.svg", W, H, title_plate(YELLOW, YELLOW_SHADE, "#b06a10"))
+    hot = OUT.picture("title_plate_hot.svg", W, H, title_plate(ORANGE, ORANGE_SHADE, "#8a2a10"))
     cat["SplashTitleHandle"] = {"frames": 2, "layers": [
         pic(rest, -W / 2, 0, frames=1),
         pic(hot, -W / 2, 0, frames=2),
         text("QUAKEMOR", -W / 2, 2, W, 70, 64, 0xFFFFFF, outline=3.5, frames=1),
         text("QUAKEMOR", -W / 2, 2, W, 70, 64, 0xFFF1C7, outline=3.5, frames=2),
     ]}
-    burst = write("title_burst.svg", 200, 200, poly(star(100, 100, 98, 58, 14), "#ffffff", INK, 3) +
-                  poly(star(100, 100, 70, 44, 14, -80), "#fff3b0", None))
+    burst = OUT.picture("title_burst.svg", 200, 200, poly(star_points(100, 100, 98, 58, 14), "#ffffff", INK, 3) +
+                  poly(star_points(100, 100, 70, 44, 14, math.radians(10)), "#fff3b0", None))
     cat["SplashTitle"] = {"frames": 14, "layers": [
         pic(burst, 0, 37, frames=[2, 14], keys=[
             {"frame": 2, "x": -40, "y": -3, "scale": 0.4, "alpha": 1, "tween": True},
@@ -405,10 +294,11 @@ def title(cat):
     ], "actions": {"14": "stop"}}
 
     pill_w, pill_h = 150, 30
-    pill = write("tap_pill.svg", pill_w, pill_h, plate(1.5, 1.5, pill_w - 3, pill_h - 3, 13, CREAM, CREAM_SHADE, 3))
-    pill_hot_a = write("tap_pill_hot_a.svg", pill_w, pill_h,
+    pill = OUT.picture("tap_pill.svg", pill_w, pill_h,
+                       plate(1.5, 1.5, pill_w - 3, pill_h - 3, 13, CREAM, CREAM_SHADE, 3))
+    pill_hot_a = OUT.picture("tap_pill_hot_a.svg", pill_w, pill_h,
                        plate(1.5, 1.5, pill_w - 3, pill_h - 3, 13, ORANGE, ORANGE_SHADE, 3))
-    pill_hot_b = write("tap_pill_hot_b.svg", pill_w, pill_h,
+    pill_hot_b = OUT.picture("tap_pill_hot_b.svg", pill_w, pill_h,
                        plate(1.5, 1.5, pill_w - 3, pill_h - 3, 13, "#ffffff", CREAM_SHADE, 3))
     cat["TapToPlayLabel"] = {"frames": 1, "layers": [
         pic(pill, -pill_w / 2, -pill_h / 2),
@@ -425,7 +315,7 @@ def title(cat):
 
     # Round buttons of the bars: 34 units across.
     def bar_button(name, main, shade, icon):
-        picture = write(name + ".svg", 36, 36, round_button(18, 18, 16, main, shade) +
+        picture = OUT.picture(name + ".svg", 36, 36, round_button(18, 18, 16, main, shade) +
                         f'<g transform="translate(18,16.5)">{icon}</g>')
         return picture
 
@@ -448,9 +338,10 @@ def title(cat):
 
     # The quit panel, centred: a veil over the whole screen and a card with two buttons.
     card_w, card_h = 210, 112
-    card = write("quit_card.svg", card_w, card_h, plate(2, 2, card_w - 4, card_h - 4, 14, CREAM, CREAM_SHADE, 3.5, 6))
-    yes = write("button_yes.svg", 76, 32, plate(1.5, 1.5, 73, 29, 12, GREEN, GREEN_SHADE, 3))
-    no = write("button_no.svg", 76, 32, plate(1.5, 1.5, 73, 29, 12, RED, RED_SHADE, 3))
+    card = OUT.picture("quit_card.svg", card_w, card_h,
+                       plate(2, 2, card_w - 4, card_h - 4, 14, CREAM, CREAM_SHADE, 3.5, 6))
+    yes = OUT.picture("button_yes.svg", 76, 32, plate(1.5, 1.5, 73, 29, 12, GREEN, GREEN_SHADE, 3))
+    no = OUT.picture("button_no.svg", 76, 32, plate(1.5, 1.5, 73, 29, 12, RED, RED_SHADE, 3))
     cat["QuitYesButton"] = {"frames": 1, "layers": [pic(yes), text("YES", 0, 3, 76, 26, 24, 0xFFFFFF, outline=2)]}
     cat["QuitNoButton"] = {"frames": 1, "layers": [pic(no), text("NO", 0, 3, 76, 26, 24, 0xFFFFFF, outline=2)]}
     cat["QuitBackground"] = {"frames": 1, "layers": [
@@ -466,9 +357,9 @@ def title(cat):
 # ----------------------------------------------------------------------------- settings and credits
 
 def settings(cat):
-    on = write("button_sound_on.svg", 32, 32, round_button(16, 16, 14, GREEN, GREEN_SHADE) +
+    on = OUT.picture("button_sound_on.svg", 32, 32, round_button(16, 16, 14, GREEN, GREEN_SHADE) +
                f'<g transform="translate(15.5,14.5) scale(0.85)">{speaker_icon(True)}</g>')
-    off = write("button_sound_off.svg", 32, 32, round_button(16, 16, 14, RED, RED_SHADE) +
+    off = OUT.picture("button_sound_off.svg", 32, 32, round_button(16, 16, 14, RED, RED_SHADE) +
                 f'<g transform="translate(14.5,14.5) scale(0.85)">{speaker_icon(False)}</g>')
     cat["SoundOnButtonArt"] = {"frames": 1, "layers": [pic(on)]}
     cat["SoundOffButtonArt"] = {"frames": 1, "layers": [pic(off)]}
@@ -478,12 +369,12 @@ def settings(cat):
     ]}
 
     pw, ph = 256, 196
-    panel = write("credits_panel.svg", pw, ph,
+    panel = OUT.picture("credits_panel.svg", pw, ph,
                   plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6) +
                   rrect(12, 66, pw - 24, 86, 9, "#f7e6b8", None))
-    back = write("button_back.svg", 72, 28, plate(1.5, 1.5, 69, 25, 11, BLUE, BLUE_SHADE, 3) +
+    back = OUT.picture("button_back.svg", 72, 28, plate(1.5, 1.5, 69, 25, 11, BLUE, BLUE_SHADE, 3) +
                  poly([(10, 13), (18, 6), (18, 20)], "#ffffff", INK, 2))
-    quit_ = write("button_quit.svg", 72, 28, plate(1.5, 1.5, 69, 25, 11, RED, RED_SHADE, 3))
+    quit_ = OUT.picture("button_quit.svg", 72, 28, plate(1.5, 1.5, 69, 25, 11, RED, RED_SHADE, 3))
     cat["CreditsBackButton"] = {"frames": 1, "layers": [pic(back), text("BACK", 18, 3, 54, 22, 21, 0xFFFFFF, outline=2)]}
     cat["CreditsQuitButton"] = {"frames": 1, "layers": [pic(quit_), text("QUIT", 0, 3, 72, 22, 21, 0xFFFFFF, outline=2)]}
     names = ("Game design, level design, programming,\n"
@@ -514,9 +405,9 @@ def settings(cat):
 
 def level_picker(cat):
     pw, ph = 236, 176
-    panel = write("picker_panel.svg", pw, ph, plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6))
-    badge = write("level_badge.svg", 80, 70, plate(2, 2, 76, 66, 14, BLUE, BLUE_SHADE, 3.5, 6))
-    locked = write("level_badge_locked.svg", 80, 70, plate(2, 2, 76, 66, 14, "#9a97ab", "#77748a", 3.5, 6) +
+    panel = OUT.picture("picker_panel.svg", pw, ph, plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6))
+    badge = OUT.picture("level_badge.svg", 80, 70, plate(2, 2, 76, 66, 14, BLUE, BLUE_SHADE, 3.5, 6))
+    locked = OUT.picture("level_badge_locked.svg", 80, 70, plate(2, 2, 76, 66, 14, "#9a97ab", "#77748a", 3.5, 6) +
                    f'<g transform="translate(40,38) scale(1.25)">{lock_icon()}</g>')
     layers = [pic(locked, -40, -35, frames=1), pic(badge, -40, -35, frames=[2, 16])]
     for level in range(1, 16):
@@ -525,16 +416,18 @@ def level_picker(cat):
 
     def arrow(name, left):
         tri = [(24, 10), (12, 21), (24, 32)] if left else [(18, 10), (30, 21), (18, 32)]
-        return write(name, 42, 42, round_button(21, 21, 19, YELLOW, YELLOW_SHADE, 3) + poly(tri, "#ffffff", INK, 2.5))
+        return OUT.picture(name, 42, 42,
+                           round_button(21, 21, 19, YELLOW, YELLOW_SHADE, 3) + poly(tri, "#ffffff", INK, 2.5))
 
     cat["PickerLeftArrow"] = {"frames": 1, "layers": [pic(arrow("arrow_left.svg", True))]}
     cat["PickerRightArrow"] = {"frames": 1, "layers": [pic(arrow("arrow_right.svg", False))]}
-    play = write("button_play.svg", 110, 34, plate(1.5, 1.5, 107, 31, 13, GREEN, GREEN_SHADE, 3) +
+    play = OUT.picture("button_play.svg", 110, 34, plate(1.5, 1.5, 107, 31, 13, GREEN, GREEN_SHADE, 3) +
                  poly([(16, 9), (28, 17), (16, 25)], "#ffffff", INK, 2))
     cat["PickerPlayButton"] = {"frames": 1, "layers": [pic(play), text("PLAY", 22, 4, 84, 26, 27, 0xFFFFFF, outline=2)]}
-    ribbon = write("final_ribbon.svg", 96, 30,
+    ribbon = OUT.picture("final_ribbon.svg", 96, 30,
                    poly([(2, 4), (94, 4), (86, 15), (94, 26), (2, 26), (10, 15)], RED, INK, 2.5) +
-                   poly(star(12, 15, 7, 3, 5), YELLOW, INK, 1.5) + poly(star(84, 15, 7, 3, 5), YELLOW, INK, 1.5))
+                   poly(star_points(12, 15, 7, 3, 5), YELLOW, INK, 1.5) +
+                   poly(star_points(84, 15, 7, 3, 5), YELLOW, INK, 1.5))
     cat["AllSnacksBadge"] = {"frames": 1, "layers": [
         pic(ribbon, -48, -15), text("FINAL CITY", -30, -10, 60, 20, 17, 0xFFFFFF, outline=1.5)]}
     top = -ph / 2
@@ -555,7 +448,7 @@ def figures(cat):
     """Two little bystanders cheering the monster on the ending card; they idle out of step."""
     def guy(arm_up):
         arm = "M13,15 L18,6" if arm_up else "M13,15 L19,13"
-        return write(f"guy1_{'up' if arm_up else 'down'}.svg", 24, 34,
+        return OUT.picture(f"guy1_{'up' if arm_up else 'down'}.svg", 24, 34,
                      path(arm, "none", INK, 4.5) + path(arm, "none", "#f7c99a", 2.2) +
                      path("M9,15 L4,21", "none", INK, 4.5) + path("M9,15 L4,21", "none", "#f7c99a", 2.2) +
                      rrect(6, 24, 4.5, 9, 1.5, "#3b4a7a", INK, 1.5) + rrect(12, 24, 4.5, 9, 1.5, "#3b4a7a", INK, 1.5) +
@@ -568,12 +461,12 @@ def figures(cat):
 
     def hero(phase):
         sway = [0, 2, 4, 2, 0, -1, 0][phase]
-        cape = f"M7,14 C3,22 2,30 {f2(1 - sway)},36 L19,36 C17,28 16,22 15,14 Z"
-        return write(f"hero_blue_{phase}.svg", 26, 40,
+        cape = f"M7,14 C3,22 2,30 {num(1 - sway)},36 L19,36 C17,28 16,22 15,14 Z"
+        return OUT.picture(f"hero_blue_{phase}.svg", 26, 40,
                      path(cape, RED, INK, 2) +
                      rrect(8, 26, 4.5, 12, 1.5, BLUE_SHADE, INK, 1.5) + rrect(13.5, 26, 4.5, 12, 1.5, BLUE_SHADE, INK, 1.5) +
                      rrect(6.5, 13, 13, 15, 4, BLUE, INK, 2) +
-                     poly(star(13, 19, 3.5, 1.5, 5), YELLOW, None) +
+                     poly(star_points(13, 19, 3.5, 1.5, 5), YELLOW, None) +
                      circle(13, 8, 5.5, "#f7c99a", INK, 2) +
                      path("M7.5,7 C8,2 18,2 18.5,7 L16,5.5 L13,6.5 L10,5.5 Z", "#2b2340", INK, 1.5) +
                      rrect(8.5, 6.5, 9, 3, 1.5, BLUE, INK, 1) + circle(15, 8, 0.9, "#ffffff", None))
@@ -584,12 +477,13 @@ def figures(cat):
 def ending(cat):
     pw, ph = 280, 200
     ground = 146
-    panel = write("ending_panel.svg", pw, ph,
+    panel = OUT.picture("ending_panel.svg", pw, ph,
                   plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6) +
-                  poly(star(pw / 2, 59, 34, 22, 12), "#ffe27a", None) +
+                  poly(star_points(pw / 2, 59, 34, 22, 12), "#ffe27a", None) +
                   rrect(14, ground, pw - 28, 5, 2, "#b7b2c4", INK, 2))
-    trophy = write("ending_trophy.svg", 50, 50, f'<g transform="translate(25,25) scale(2.15)">{trophy_icon()}</g>')
-    cont = write("button_continue.svg", 130, 34, plate(1.5, 1.5, 127, 31, 13, GREEN, GREEN_SHADE, 3))
+    trophy = OUT.picture("ending_trophy.svg", 50, 50,
+                         f'<g transform="translate(25,25) scale(2.15)">{trophy_icon()}</g>')
+    cont = OUT.picture("button_continue.svg", 130, 34, plate(1.5, 1.5, 127, 31, 13, GREEN, GREEN_SHADE, 3))
     cat["EndingContinueButton"] = {"frames": 1, "layers": [
         pic(cont), text("CONTINUE", 0, 4, 130, 26, 27, 0xFFFFFF, outline=2)]}
     cat["EndingBackground"] = {"frames": 1, "layers": [
@@ -606,10 +500,7 @@ def ending(cat):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
+    OUT.clear()
     cat = {"// written by tools/make_menu_art.py": "edit the script, not this file"}
     logo_screen(cat)
     link_logos(cat)
@@ -620,9 +511,7 @@ def main():
     level_picker(cat)
     figures(cat)
     ending(cat)
-    with open(os.path.join(ROOT, "menus.json"), "w") as f:
-        json.dump(cat, f, indent=1)
-        f.write("\n")
+    write_catalogue("menus.json", cat)
 
 
 if __name__ == "__main__":

@@ -12,18 +12,15 @@ registration point, except the flash, whose top-left corner is the view's.
 Scale tweens are used sparingly: a picture drawn at a new size is rasterised again. Moving,
 turning and fading are free.
 """
-import json
 import math
-import os
 import random
-import sys
 
-sys.dont_write_bytecode = True  # leave no cache files beside the tools
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_brick_art import INK, Pic, mix  # noqa: E402  (one drawing toolkit for all city art)
+from svgkit.files import Folder, write_catalogue
+from svgkit.layers import stop_on_each, stops
+from svgkit.palette import CITY_INK as INK, mix
+from svgkit.polygon_pic import PolygonPic
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
-OUT = os.path.join(ROOT, "particles")
+OUT = Folder("particles")
 
 FIRE_WHITE, FIRE_YELLOW, FIRE_ORANGE, FIRE_RED, FIRE_DEEP = "#fffbe6", "#ffe14a", "#ff9a1f", "#e8421c", "#9e1f10"
 SMOKE_DARK, SMOKE_MID, SMOKE_LIGHT = "#5a5450", "#8a837b", "#b9b2a8"
@@ -50,9 +47,7 @@ CLASS_NOTES = {
 
 
 def write(name, pic):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(pic.svg())
-    return f"particles/{name}"
+    return OUT.write(name, pic.svg())
 
 
 def centred(pic):
@@ -78,7 +73,7 @@ def scallop(cx, cy, r, bumps, phase=0.0, depth=0.13, n=72):
 
 def fireball(size, r, stage, seed):
     """One drawing of the fireball: stage 0 (white-hot) to 1 (burnt out, smoky)."""
-    pic = Pic(size, size)
+    pic = PolygonPic(size, size)
     c = size / 2
     rnd = random.Random(seed)
     ph = rnd.uniform(0, 3)
@@ -104,7 +99,7 @@ def fireball(size, r, stage, seed):
 
 def burst(size, r, points=10):
     """The first-frame flash: a white-hot star."""
-    pic = Pic(size, size)
+    pic = PolygonPic(size, size)
     c = size / 2
     glow = pic.rad(c, c, r, [(0, ("#ffffff", 1)), (0.45, ("#fff3a0", 0.9)), (1, ("#ffb02a", 0))])
     pic.circle(c, c, r, glow, n=40)
@@ -115,7 +110,7 @@ def burst(size, r, points=10):
 
 def puff(size, shade=SMOKE_MID, dark=SMOKE_DARK, light=SMOKE_LIGHT, seed=0, outline=True, ink_alpha=0.55):
     """A rounded smoke puff filling its square: lit at the top-left, shaded below."""
-    pic = Pic(size, size)
+    pic = PolygonPic(size, size)
     c = size / 2
     r = size / 2 - max(0.6, size * 0.03)
     rnd = random.Random(seed)
@@ -161,7 +156,7 @@ def explosion(prefix, radius, frames, fire_frames, smoke_end, puffs, sparks, see
         ])
         layers.append(el)
     # embers, thrown out from behind the fireball
-    ember = Pic(8, 8)
+    ember = PolygonPic(8, 8)
     ember.star(4, 4, 3.8, 2.0, 5, INK)
     ember.star(4, 4, 3.0, 1.5, 5, FIRE_ORANGE)
     ember.circle(3.7, 3.7, 1.2, FIRE_YELLOW)
@@ -195,7 +190,7 @@ def explosion(prefix, radius, frames, fire_frames, smoke_end, puffs, sparks, see
     layer_keys(flash, [{"frame": 1, "x": -fl.w / 2, "y": -fl.h / 2, "alpha": 1.0, "tween": True},
                        {"frame": 3, "alpha": 0.0}])
     layers.append(flash)
-    return {"frames": frames, "layers": layers, "actions": {str(frames): "stop"}}
+    return {"frames": frames, "layers": layers, "actions": stops(frames)}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -212,7 +207,7 @@ def smoke_puff_class(size, seed):
 
 def chunk(pal, seed, size, kind):
     """A small fragment: a chunk of brick, of concrete, or a shard of glass."""
-    pic = Pic(size, size)
+    pic = PolygonPic(size, size)
     rnd = random.Random(seed)
     c = size / 2
     n = rnd.choice([4, 5, 5, 6])
@@ -242,11 +237,11 @@ def looks_class(prefix, pics):
     layers = []
     for i, p in enumerate(pics):
         layers.append(dict(picture=write(f"{prefix}_{i + 1}.svg", p), frames=i + 1, mouse=False, **centred(p)))
-    return {"frames": len(pics), "layers": layers, "actions": {str(i + 1): "stop" for i in range(len(pics))}}
+    return {"frames": len(pics), "layers": layers, "actions": stop_on_each(len(pics))}
 
 
 def metal_bit(seed, size):
-    pic = Pic(size, size)
+    pic = PolygonPic(size, size)
     rnd = random.Random(seed)
     c = size / 2
     kind = seed % 3
@@ -278,7 +273,7 @@ def glass_bit(colour, seed, size):
 
 def bolt(seed, alpha):
     """A lightning segment from (1, 12) to (65, 12) in its 66x24 box: joins the next bolt 62 px on."""
-    pic = Pic(66, 24)
+    pic = PolygonPic(66, 24)
     rnd = random.Random(seed)
     pts = [(1, 12)]
     x = 1
@@ -301,7 +296,7 @@ def bolt(seed, alpha):
 
 
 def impact(frame):
-    pic = Pic(14, 14)
+    pic = PolygonPic(14, 14)
     r = [5.6, 6.4, 5.2, 3.4, 0.0][frame - 1]
     if r <= 0:
         return pic
@@ -316,7 +311,7 @@ def impact(frame):
 
 def tnt_fire_look(look):
     """Look 1: a burning stick of the blown crate; look 2: a smaller glowing ember."""
-    pic = Pic(14, 14)
+    pic = PolygonPic(14, 14)
     if look == 1:
         pic.poly([(1.0, 6.2), (11.6, 3.4), (13.0, 8.6), (2.4, 11.4)], INK)
         pic.poly([(2.0, 6.9), (11.0, 4.5), (12.0, 8.0), (3.0, 10.4)], "#de3a2c")
@@ -332,7 +327,7 @@ def tnt_fire_look(look):
 
 
 def flame(frame):
-    pic = Pic(12, 14)
+    pic = PolygonPic(12, 14)
     rnd = random.Random(300 + frame)
     h = [9.5, 11.0, 8.5, 10.2][frame - 1]
     w = [3.4, 3.0, 3.8, 3.2][frame - 1]
@@ -347,7 +342,7 @@ def flame(frame):
 
 
 def ring(size, width):
-    pic = Pic(size, size)
+    pic = PolygonPic(size, size)
     c = size / 2
     n = 48
     outer = [(c + (c - 0.5) * math.cos(2 * math.pi * i / n), c + (c - 0.5) * math.sin(2 * math.pi * i / n))
@@ -362,10 +357,7 @@ def ring(size, width):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
+    OUT.clear()
     cat = {"// about": "Particle clips. " + " | ".join(f"{k}: {v}" for k, v in CLASS_NOTES.items())}
 
     cat["ExplosionParticleSprite"] = explosion("explosion", 30, 15, 8, 14, puffs=4, sparks=6, seed=11)
@@ -377,7 +369,7 @@ def main():
     ring_el = {"picture": write("collected_ring.svg", rg), "frames": [1, 9], "mouse": False}
     layer_keys(ring_el, [{"frame": 1, "x": -24 * 0.3, "y": -24 * 0.3, "scale": 0.3, "alpha": 1.0, "tween": True},
                          {"frame": 9, "x": -24 * 1.3, "y": -24 * 1.3, "scale": 1.3, "alpha": 0.0}])
-    star = Pic(12, 12)
+    star = PolygonPic(12, 12)
     star.star(6, 6, 5.9, 1.8, 4, INK)
     star.star(6, 6, 4.9, 1.3, 4, "#fff27a")
     star.circle(6, 6, 1.3, "#ffffff")
@@ -396,7 +388,7 @@ def main():
                         {"frame": 4, "y": -10, "scale": 1.25, "tween": True},
                         {"frame": 10, "y": -22, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0.0}])
     layers.append(handle)
-    cat["CollectedItemParticleSprite"] = {"frames": 10, "layers": layers, "actions": {"10": "stop"}}
+    cat["CollectedItemParticleSprite"] = {"frames": 10, "layers": layers, "actions": stops(10)}
     cat["CollectedItemParticleHandle"] = {"frames": 1}
 
     # thunder: three bolt shapes flicker, then fade; each segment spans 64 px of the ray
@@ -406,19 +398,19 @@ def main():
            faded[0], faded[1], faded[0], faded[1], faded[2]]
     cat["ThunderParticleSprite"] = {"frames": 15, "layers": [{"sequence": {"pictures": seq, "x": -1, "y": -12,
                                                                            "mouse": False}}],
-                                    "actions": {"15": "stop"}}
+                                    "actions": stops(15)}
 
     # the flash: a warm white sheet over the whole view, fading out
     sheet = {"rect": {"width": 2400, "height": 1400, "color": "#fffbe8"}, "frames": [1, 14], "mouse": False}
     layer_keys(sheet, [{"frame": 1, "x": 0, "y": 0, "alpha": 0.95, "tween": True},
                        {"frame": 3, "alpha": 0.8, "tween": True},
                        {"frame": 14, "alpha": 0.0}])
-    cat["FlashParticleSprite"] = {"frames": 15, "layers": [sheet], "actions": {"15": "stop"}}
+    cat["FlashParticleSprite"] = {"frames": 15, "layers": [sheet], "actions": stops(15)}
 
     imp = [write(f"impact_{f}.svg", impact(f)) for f in range(1, 5)]
     cat["SmallBulletImpactParticleSprite"] = {"frames": 5, "layers": [{"sequence": {"pictures": imp, "x": -7, "y": -7,
                                                                                     "mouse": False}}],
-                                              "actions": {"5": "stop"}}
+                                              "actions": stops(5)}
 
     # TNT fire: two looks, each with a flickering flame on top
     flames = [write(f"tnt_flame_{f}.svg", flame(f)) for f in range(1, 5)]
@@ -430,14 +422,14 @@ def main():
         "layers": [{"sequence": {"pictures": looks, "x": -7, "y": -7, "mouse": False}},
                    {"clip": "TntParticleFlame", "frames": 1, "x": 3.5, "y": -1.5, "mouse": False},
                    {"clip": "TntParticleFlame", "frames": 2, "x": -0.5, "y": -1.5, "scale": 0.85, "mouse": False}],
-        "actions": {"1": "stop", "2": "stop"}}
+        "actions": stop_on_each(2)}
     trail = puff(16, SMOKE_MID, SMOKE_DARK, SMOKE_LIGHT, seed=5, ink_alpha=0.35)
     trail_el = {"picture": write("tnt_trail_smoke.svg", trail), "frames": [1, 7], "mouse": False}
     layer_keys(trail_el, [{"frame": 1, "x": -8 * 0.6, "y": -8 * 0.6, "scale": 0.6, "alpha": 0.8, "tween": True},
                           {"frame": 7, "x": -8 * 1.5, "y": -8 * 1.5 - 6, "scale": 1.5, "alpha": 0.0}])
     handle = {"clip": "TntParticleSprite", "name": "gfxHandle", "frames": [1, 8], "mouse": False}
     layer_keys(handle, [{"frame": 1, "alpha": 0.9, "tween": True}, {"frame": 5, "alpha": 0.0}])
-    cat["TntParticleSmokeSprite"] = {"frames": 8, "layers": [trail_el, handle], "actions": {"8": "stop"}}
+    cat["TntParticleSmokeSprite"] = {"frames": 8, "layers": [trail_el, handle], "actions": stops(8)}
 
     cat["SmokeParticleSprite80"] = smoke_puff_class(80, 1)
     cat["SmokeParticleSprite40"] = smoke_puff_class(40, 2)
@@ -459,9 +451,7 @@ def main():
                                                                       for i, s in enumerate((7, 9, 11))])
     cat["MetalEnemyParticleSprite"] = looks_class("bit_metal", [metal_bit(i, s) for i, s in enumerate((9, 10, 11))])
 
-    with open(os.path.join(ROOT, "particles.json"), "w") as f:
-        json.dump(cat, f, indent=1)
-        f.write("\n")
+    write_catalogue("particles.json", cat)
 
 
 if __name__ == "__main__":

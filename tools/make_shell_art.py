@@ -1,25 +1,14 @@
 #!/usr/bin/env python3
 """Writes the art of the screen fades into assets/art/shell."""
-import json
-import os
+from svgkit.files import Folder, write_catalogue
+from svgkit.shapes import document
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "art")
-OUT = os.path.join(ROOT, "shell")
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
-
-
-def write(name, text):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(text)
+OUT = Folder("shell")
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    write("blue_panel.svg", svg(100, 100,
+    OUT.clear()
+    panel = OUT.write("blue_panel.svg", document(100, 100,
         '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
         '<stop offset="0" stop-color="#2f86e8"/><stop offset="1" stop-color="#1657b8"/></linearGradient></defs>'
         '<rect width="100" height="100" fill="url(#g)"/>'))
@@ -35,21 +24,17 @@ def main():
         for i in range(stripes):
             centre = pitch * (i + 0.5)
             rects.append(f'<rect x="{centre - width / 2:.3f}" y="0" width="{width:.3f}" height="100" fill="#ffffff"/>')
-        name = f"white_stripes_{frame:02d}.svg"
-        write(name, svg(100, 100, "\n".join(rects)))
-        layers.append(f"shell/{name}")
+        layers.append(OUT.write(f"white_stripes_{frame:02d}.svg", document(100, 100, "\n".join(rects))))
 
     catalogue = {
-        "BluePanel": {"frames": 1, "layers": [{"picture": "shell/blue_panel.svg"}]},
+        "BluePanel": {"frames": 1, "layers": [{"picture": panel}]},
         "WhiteStripesPanel": {
             "frames": 16,
             "layers": [{"sequence": {"pictures": layers}}],
             "actions": {"16": "stop"},
         },
     }
-    with open(os.path.join(ROOT, "shell.json"), "w") as f:
-        json.dump(catalogue, f, indent=1)
-        f.write("\n")
+    write_catalogue("shell.json", catalogue)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,1 @@
+"""The monster's art, written by make_monster_art.py."""

@@ -1,0 +1,1 @@
+"""The level props' art, written by make_prop_art.py."""
