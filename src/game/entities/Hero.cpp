@@ -5,10 +5,8 @@
 #include <numbers>
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_mouse_joint.h>
-#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
@@ -34,7 +32,12 @@ namespace quakemor {
 namespace {
 
 using platform::ArtCatalogue;
+using platform::boxShape;
+using platform::circleShape;
 using platform::ClipPtr;
+using platform::createBody;
+using platform::createFixture;
+using platform::createRevoluteJoint;
 using platform::Point;
 using platform::toMetres;
 using platform::toPixels;
@@ -55,12 +58,20 @@ constexpr std::uint16_t EVERYTHING = 0xFFFF;
 constexpr float MOUSE_FREQUENCY = 5.0f; // Hz
 constexpr float MOUSE_DAMPING_RATIO = 0.7f;
 
-constexpr double TRUNK_DENSITY = 100.0;
-constexpr double LIMB_DENSITY = 1.0;
-constexpr double RESTITUTION = 0.2;
+constexpr float TRUNK_DENSITY = 100.0f;
+constexpr float LIMB_DENSITY = 1.0f;
+constexpr float RESTITUTION = 0.2f;
 
 constexpr double FOREARM_DROP = 76.8;                 // forearm origin below the upper arm's
 constexpr double WRIST_DROP = 72.0 * Hero::ARM_SCALE; // fist centre below the forearm's origin
+
+constexpr platform::FixtureDef TRUNK{.density = TRUNK_DENSITY, .restitution = RESTITUTION,
+                                     .categoryBits = DEFAULT_CATEGORY, .maskBits = TRUNK_MASK};
+constexpr platform::FixtureDef LIMB{.density = LIMB_DENSITY, .restitution = RESTITUTION,
+                                    .categoryBits = LIMB_CATEGORY, .maskBits = LIMB_MASK};
+// The belly box weighs like the trunk but lies on the limbs' layer.
+constexpr platform::FixtureDef BELLY_BOX{.density = TRUNK_DENSITY, .restitution = RESTITUTION,
+                                         .categoryBits = LIMB_CATEGORY, .maskBits = LIMB_MASK};
 
 constexpr double WALK_LINE = 224.0;
 constexpr double WALK_RISE = 8.0;
@@ -105,53 +116,6 @@ constexpr int FIRE_START_FRAME = 3;
 double draw() { return platform::Random::Next(); }
 
 double spread(double around) { return around - BIG_EXPLOSION_SPREAD / 2.0 + BIG_EXPLOSION_SPREAD * draw(); }
-
-b2Fixture* addFixture(b2Body* body, const b2Shape& shape, double density, double restitution, std::uint16_t category,
-                      std::uint16_t mask)
-{
-    b2FixtureDef definition;
-    definition.shape = &shape;
-    definition.density = static_cast<float>(density);
-    definition.restitution = static_cast<float>(restitution);
-    definition.filter.categoryBits = category;
-    definition.filter.maskBits = mask;
-    return body->CreateFixture(&definition);
-}
-
-b2CircleShape circle(double radius, Point centre)
-{
-    b2CircleShape shape;
-    shape.m_radius = toMetres(radius);
-    shape.m_p = toMetres(centre);
-    return shape;
-}
-
-b2PolygonShape box(double width, double height, Point centre)
-{
-    b2PolygonShape shape;
-    shape.SetAsBox(toMetres(width / 2.0), toMetres(height / 2.0), toMetres(centre), 0.0f);
-    return shape;
-}
-
-b2Body* addBody(b2World& world, b2BodyType type, Point at, bool fixedRotation)
-{
-    b2BodyDef definition;
-    definition.type = type;
-    definition.position = toMetres(at);
-    definition.fixedRotation = fixedRotation;
-    return world.CreateBody(&definition);
-}
-
-b2RevoluteJoint* addRevolute(b2World& world, b2Body* first, b2Body* second, Point anchor, bool limited, double lower,
-                             double upper)
-{
-    b2RevoluteJointDef definition;
-    definition.Initialize(first, second, toMetres(anchor));
-    definition.enableLimit = limited;
-    definition.lowerAngle = static_cast<float>(lower);
-    definition.upperAngle = static_cast<float>(upper);
-    return static_cast<b2RevoluteJoint*>(world.CreateJoint(&definition));
-}
 
 std::unique_ptr<Properties> attachRecord(b2Fixture* fixture, bool Properties::*role)
 {
@@ -241,41 +205,50 @@ void Hero::buildBodies(double x, double y)
     const Point forearm{x, y + FOREARM_DROP};
     const Point fist{x, y + FOREARM_DROP + WRIST_DROP};
 
-    bodyBody = addBody(world, b2_dynamicBody, trunk, true);
-    bodyFixture = addFixture(bodyBody, box(64, 128, {0, 0}), TRUNK_DENSITY, RESTITUTION, DEFAULT_CATEGORY, TRUNK_MASK);
-    headFixture1 =
-        addFixture(bodyBody, circle(48, {29, -76}), TRUNK_DENSITY, RESTITUTION, DEFAULT_CATEGORY, TRUNK_MASK);
-    headFixture2 =
-        addFixture(bodyBody, circle(24, {80, -66}), TRUNK_DENSITY, RESTITUTION, DEFAULT_CATEGORY, TRUNK_MASK);
-    bellyFixture = addFixture(bodyBody, circle(28, {30, 35}), TRUNK_DENSITY, RESTITUTION, DEFAULT_CATEGORY, TRUNK_MASK);
-    brickFixture = addFixture(bodyBody, box(24, 12, {38, 60}), TRUNK_DENSITY, RESTITUTION, LIMB_CATEGORY, LIMB_MASK);
+    bodyBody = createBody(world, {.type = b2_dynamicBody, .position = toMetres(trunk), .fixedRotation = true});
+    bodyFixture = createFixture(*bodyBody, boxShape(32, 64), TRUNK);
+    headFixture1 = createFixture(*bodyBody, circleShape(48, {29, -76}), TRUNK);
+    headFixture2 = createFixture(*bodyBody, circleShape(24, {80, -66}), TRUNK);
+    bellyFixture = createFixture(*bodyBody, circleShape(28, {30, 35}), TRUNK);
+    brickFixture = createFixture(*bodyBody, boxShape(12, 6, {38, 60}), BELLY_BOX);
     headProperties1_ = attachRecord(headFixture1, &Properties::isHead);
     headProperties2_ = attachRecord(headFixture2, &Properties::isHead);
     bellyProperties_ = attachRecord(brickFixture, &Properties::isBelly);
 
-    arm1Body = addBody(world, b2_dynamicBody, trunk, false);
-    arm1Fixture = addFixture(arm1Body, box(32 * ARM_SCALE, 96 * ARM_SCALE, {0, 24 * ARM_SCALE}), LIMB_DENSITY,
-                             RESTITUTION, LIMB_CATEGORY, LIMB_MASK);
-    revoluteJointsArray[0] = addRevolute(world, arm1Body, bodyBody, trunk, true, -PI / 4.0, PI);
+    arm1Body = createBody(world, {.type = b2_dynamicBody, .position = toMetres(trunk)});
+    arm1Fixture = createFixture(*arm1Body, boxShape(16 * ARM_SCALE, 48 * ARM_SCALE, {0, 24 * ARM_SCALE}), LIMB);
+    revoluteJointsArray[0] = createRevoluteJoint(world, *arm1Body, *bodyBody,
+                                                 {.anchor = toMetres(trunk), .enableLimit = true,
+                                                  .lowerAngle = static_cast<float>(-PI / 4.0),
+                                                  .upperAngle = static_cast<float>(PI)});
 
-    arm2Body = addBody(world, b2_dynamicBody, forearm, false);
-    arm2Fixture = addFixture(arm2Body, box(28 * ARM_SCALE, 80 * ARM_SCALE, {0, 24 * ARM_SCALE}), LIMB_DENSITY,
-                             RESTITUTION, LIMB_CATEGORY, LIMB_MASK);
-    elbowFixture = addFixture(arm2Body, circle(22 * ARM_SCALE, {0, 0}), LIMB_DENSITY, 0.5, LIMB_CATEGORY, EVERYTHING);
+    arm2Body = createBody(world, {.type = b2_dynamicBody, .position = toMetres(forearm)});
+    arm2Fixture = createFixture(*arm2Body, boxShape(14 * ARM_SCALE, 40 * ARM_SCALE, {0, 24 * ARM_SCALE}), LIMB);
     // The knob rides on the street while the monster walks: without friction the street
     // does not drag the arm back.
-    elbowFixture->SetFriction(0.0f);
+    elbowFixture = createFixture(*arm2Body, circleShape(22 * ARM_SCALE),
+                                 {.density = LIMB_DENSITY, .friction = 0.0f, .restitution = 0.5f,
+                                  .categoryBits = LIMB_CATEGORY, .maskBits = EVERYTHING});
     elbowProperties_ = attachRecord(elbowFixture, &Properties::isFist);
-    revoluteJointsArray[1] = addRevolute(world, arm2Body, arm1Body, forearm, true, PI / 8.0, PI / 2.0 + PI / 5.0);
+    revoluteJointsArray[1] = createRevoluteJoint(world, *arm2Body, *arm1Body,
+                                                 {.anchor = toMetres(forearm), .enableLimit = true,
+                                                  .lowerAngle = static_cast<float>(PI / 8.0),
+                                                  .upperAngle = static_cast<float>(PI / 2.0 + PI / 5.0)});
 
-    fistBody = addBody(world, b2_dynamicBody, fist, true);
-    fistFixture = addFixture(fistBody, circle(24 * ARM_SCALE, {0, 0}), LIMB_DENSITY, 0.6, LIMB_CATEGORY, LIMB_MASK);
+    fistBody = createBody(world, {.type = b2_dynamicBody, .position = toMetres(fist), .fixedRotation = true});
+    fistFixture = createFixture(*fistBody, circleShape(24 * ARM_SCALE),
+                                {.density = LIMB_DENSITY, .restitution = 0.6f, .categoryBits = LIMB_CATEGORY,
+                                 .maskBits = LIMB_MASK});
     fistProperties_ = attachRecord(fistFixture, &Properties::isFist);
     // Limits stored but off: the fist hangs free of the forearm.
-    revoluteJointsArray[2] = addRevolute(world, fistBody, arm2Body, fist, false, -150.0 / DEGREES, -90.0 / DEGREES);
+    revoluteJointsArray[2] = createRevoluteJoint(world, *fistBody, *arm2Body,
+                                                 {.anchor = toMetres(fist),
+                                                  .lowerAngle = static_cast<float>(-150.0 / DEGREES),
+                                                  .upperAngle = static_cast<float>(-90.0 / DEGREES)});
 
-    fistCollisionBody = addBody(world, b2_staticBody, fist, true);
-    fistCollisionFixture = addFixture(fistCollisionBody, circle(12 * ARM_SCALE, {0, 0}), 0.0, 0.6, 0, 0);
+    fistCollisionBody = createBody(world, {.type = b2_staticBody, .position = toMetres(fist), .fixedRotation = true});
+    fistCollisionFixture = createFixture(*fistCollisionBody, circleShape(12 * ARM_SCALE),
+                                         {.restitution = 0.6f, .categoryBits = 0, .maskBits = 0});
 
     b2Body* ground = level->levelPhysics ? level->levelPhysics->groundBody : nullptr;
     if (ground != nullptr) {
@@ -960,18 +933,13 @@ void Hero::destroyHero()
             joints->forget(&joint);
         }
     }
-    if (world != nullptr) {
-        if (mouseJoint != nullptr) world->DestroyJoint(mouseJoint);
-        for (b2RevoluteJoint* joint : revoluteJointsArray) {
-            if (joint != nullptr) world->DestroyJoint(joint);
-        }
-        for (b2Body* body : {fistBody, fistCollisionBody, arm2Body, arm1Body, bodyBody}) {
-            if (body != nullptr) world->DestroyBody(body);
-        }
+    platform::destroyJoint(world, mouseJoint);
+    for (b2RevoluteJoint*& joint : revoluteJointsArray) {
+        platform::destroyJoint(world, joint);
     }
-    mouseJoint = nullptr;
-    revoluteJointsArray.fill(nullptr);
-    fistBody = fistCollisionBody = arm2Body = arm1Body = bodyBody = nullptr;
+    for (b2Body** body : {&fistBody, &fistCollisionBody, &arm2Body, &arm1Body, &bodyBody}) {
+        platform::destroyBody(world, *body);
+    }
     bodyFixture = headFixture1 = headFixture2 = bellyFixture = brickFixture = nullptr;
     arm1Fixture = arm2Fixture = elbowFixture = fistFixture = fistCollisionFixture = nullptr;
     headProperties1_.reset();
