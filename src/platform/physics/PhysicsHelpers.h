@@ -48,15 +48,13 @@ struct RevoluteJointDef {
 b2Fixture* createFixture(b2Body& body, const b2Shape& shape, const FixtureDef& definition);
 /// A circle of the radius about centre in the body's frame, px.
 [[nodiscard]] b2CircleShape circleShape(double radius, Point centre = {});
-/// A box of the half width and half height about centre in the body's frame, turned by angle
-/// radians, px.
+/// A box of the half width and half height about centre in the body's frame, px, turned by angle radians.
 [[nodiscard]] b2PolygonShape boxShape(double halfWidth, double halfHeight, Point centre = {}, double angle = 0.0);
 /// A revolute joint between first and second.
 [[nodiscard]] b2RevoluteJoint* createRevoluteJoint(b2World& world, b2Body& first, b2Body& second,
                                                    const RevoluteJointDef& definition);
 
-/// Destroys the body with its fixtures and joints if the world still exists (a world that is
-/// gone took its bodies with it), and clears the handle either way.
+/// Destroys the body with its fixtures and joints unless the world is gone (null); clears the handle anyway.
 void destroyBody(b2World* world, b2Body*& body);
 /// The same for a joint.
 template <typename JointType>
