@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_mouse_joint.h>
-#include <box2d/b2_polygon_shape.h>
-#include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
 #include "SoundSystem.h"
 #include "Utils.h"
 #include "entities/AnimationManager.h"
-#include "entities/HeroLooks.h"
+#include "entities/HeroClips.h"
 #include "entities/ThunderRay.h"
 #include "entities/enemies/EnemiesManager.h"
 #include "entities/enemies/bullets/EnemyBulletsManager.h"
@@ -31,41 +27,18 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/physics/FixtureBox.h"
-#include "platform/physics/PhysicsHelpers.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
 
 namespace {
 
+using namespace hero_clips;
 using platform::ArtCatalogue;
-using platform::ClipPtr;
 using platform::Point;
 using platform::toMetres;
 using platform::toPixels;
 using State = AnimationManager;
-
-constexpr double PI = std::numbers::pi;
-constexpr double DEGREES = 180.0 / PI;
-
-// Collision layers: the trunk, heads and belly circle meet bricks, tanks, hit enemies and the
-// ground; the belly box, arm boxes and fist meet bricks and enemies only; the elbow knob
-// meets everything; the pick-up circle nothing. No two of the monster's fixtures collide.
-constexpr std::uint16_t DEFAULT_CATEGORY = 1;
-constexpr std::uint16_t TRUNK_MASK = 5;
-constexpr std::uint16_t LIMB_CATEGORY = 2;
-constexpr std::uint16_t LIMB_MASK = 9;
-constexpr std::uint16_t EVERYTHING = 0xFFFF;
-
-constexpr float MOUSE_FREQUENCY = 5.0f; // Hz
-constexpr float MOUSE_DAMPING_RATIO = 0.7f;
-
-constexpr double TRUNK_DENSITY = 100.0;
-constexpr double LIMB_DENSITY = 1.0;
-constexpr double RESTITUTION = 0.2;
-
-constexpr double FOREARM_DROP = 76.8;                 // forearm origin below the upper arm's
-constexpr double WRIST_DROP = 72.0 * Hero::ARM_SCALE; // fist centre below the forearm's origin
 
 constexpr double WALK_LINE = 224.0;
 constexpr double WALK_RISE = 8.0;
@@ -79,13 +52,6 @@ constexpr float DEAD_PULL_FORCE = 100.0f;
 constexpr double DEAD_FIST_AHEAD = 96.0;
 
 constexpr int FIRST_ROAR_UPDATE = 8;
-constexpr int ROAR_LAST_FRAME = 35;
-constexpr int POSE_STANDING = 1;
-constexpr int POSE_DEFEAT = 2;
-constexpr int POSE_ROAR = 3;
-constexpr int CHANGE_HOLD = 5; // the change animation holds here until the power takes over
-constexpr int CHANGE_AFTER = 6;
-constexpr int CHANGE_END = 10;
 
 constexpr int DEATH_STEPS = 20; // the flag rises after twice this many updates
 constexpr double RAGE_DECAY = 0.998;
@@ -95,9 +61,6 @@ constexpr double BULLET_FACTOR = 1.25;
 constexpr double BIG_EXPLOSION_SPREAD = 64.0;
 constexpr int THUNDER_BOLTS = 5;
 constexpr double THUNDER_BOLT_STEP = 62.0;
-
-constexpr Point EYE_AT{35.0, -98.0};
-constexpr Point EYE_ORIGIN{49.0, -59.0}; // the pupil looks from here toward the fist
 
 constexpr Point FIRE_MOUTH{72.0, -56.0};
 constexpr double FIRE_SPEED = 18.0;
@@ -110,83 +73,6 @@ constexpr int FIRE_START_FRAME = 3;
 double draw() { return platform::Random::Next(); }
 
 double spread(double around) { return around - BIG_EXPLOSION_SPREAD / 2.0 + BIG_EXPLOSION_SPREAD * draw(); }
-
-b2Fixture* addFixture(b2Body* body, const b2Shape& shape, double density, double restitution, std::uint16_t category,
-                      std::uint16_t mask)
-{
-    b2FixtureDef definition;
-    definition.shape = &shape;
-    definition.density = static_cast<float>(density);
-    definition.restitution = static_cast<float>(restitution);
-    definition.filter.categoryBits = category;
-    definition.filter.maskBits = mask;
-    return body->CreateFixture(&definition);
-}
-
-b2CircleShape circle(double radius, Point centre)
-{
-    b2CircleShape shape;
-    shape.m_radius = toMetres(radius);
-    shape.m_p = toMetres(centre);
-    return shape;
-}
-
-b2PolygonShape box(double width, double height, Point centre)
-{
-    b2PolygonShape shape;
-    shape.SetAsBox(toMetres(width / 2.0), toMetres(height / 2.0), toMetres(centre), 0.0f);
-    return shape;
-}
-
-b2Body* addBody(b2World& world, b2BodyType type, Point at, bool fixedRotation)
-{
-    b2BodyDef definition;
-    definition.type = type;
-    definition.position = toMetres(at);
-    definition.fixedRotation = fixedRotation;
-    return world.CreateBody(&definition);
-}
-
-b2RevoluteJoint* addRevolute(b2World& world, b2Body* first, b2Body* second, Point anchor, bool limited, double lower,
-                             double upper)
-{
-    b2RevoluteJointDef definition;
-    definition.Initialize(first, second, toMetres(anchor));
-    definition.enableLimit = limited;
-    definition.lowerAngle = static_cast<float>(lower);
-    definition.upperAngle = static_cast<float>(upper);
-    return static_cast<b2RevoluteJoint*>(world.CreateJoint(&definition));
-}
-
-std::unique_ptr<Properties> attachRecord(b2Fixture* fixture, bool Properties::*role)
-{
-    auto record = std::make_unique<Properties>();
-    record.get()->*role = true;
-    Properties::Attach(*fixture, record.get());
-    return record;
-}
-
-ClipPtr child(const ClipPtr& clip, std::string_view name) { return clip ? clip->clip(name) : nullptr; }
-
-void gotoAndStop(const ClipPtr& clip, int frame)
-{
-    if (clip) clip->gotoAndStop(frame);
-}
-
-void gotoAndPlay(const ClipPtr& clip, int frame)
-{
-    if (clip) clip->gotoAndPlay(frame);
-}
-
-int frameOf(const ClipPtr& clip) { return clip ? clip->currentFrame() : 0; }
-
-void copyPlace(const ClipPtr& to, const ClipPtr& from)
-{
-    if (!to || !from) return;
-    to->x = from->x;
-    to->y = from->y;
-    to->rotation = from->rotation;
-}
 
 } // namespace
 
@@ -205,105 +91,7 @@ Hero::Hero(Level& owner, double x, double y) : Entity(&owner, x, y)
 Hero::~Hero() { destroyHero(); }
 
 // ------------------------------------------------------------------------------ construction
-
-void Hero::buildClips()
-{
-    const HeroLooks::SkinClasses skin = HeroLooks::Skin(Utils::SKIN);
-    bodySprite = std::make_shared<platform::DisplayContainer>();
-    entitySprite = ArtCatalogue::Create(skin.body);
-    fistSprite = ArtCatalogue::Create("FistSprite");
-    arm2Sprite = ArtCatalogue::Create(skin.forearm);
-    elbowBackSprite = ArtCatalogue::Create("ElbowBackSprite");
-    arm1Sprite = ArtCatalogue::Create(skin.upperArm);
-    elbowSprite = ArtCatalogue::Create("ElbowSprite");
-    for (const ClipPtr& clip : {entitySprite, fistSprite, arm2Sprite, elbowBackSprite, arm1Sprite, elbowSprite}) {
-        bodySprite->addChild(clip);
-    }
-
-    // The back arm always wears the first skin.
-    const HeroLooks::SkinClasses back = HeroLooks::Skin(0);
-    backArmSprite = std::make_shared<platform::DisplayContainer>();
-    _fistSprite = ArtCatalogue::Create("FistSprite");
-    _arm2Sprite = ArtCatalogue::Create(back.forearm);
-    _elbowBackSprite = ArtCatalogue::Create("ElbowBackSprite");
-    _arm1Sprite = ArtCatalogue::Create(back.upperArm);
-    _elbowSprite = ArtCatalogue::Create("ElbowSprite");
-    for (const ClipPtr& clip : {_fistSprite, _arm2Sprite, _elbowBackSprite, _arm1Sprite, _elbowSprite}) {
-        backArmSprite->addChild(clip);
-    }
-
-    if (Utils::world) {
-        Utils::world->addChild(bodySprite);
-        Utils::world->addChild(backArmSprite);
-        Utils::world->setChildIndex(backArmSprite.get(), 0);
-    }
-}
-
-void Hero::buildBodies(double x, double y)
-{
-    b2World& world = *Utils::m_world;
-    const Point trunk{x, y};
-    const Point forearm{x, y + FOREARM_DROP};
-    const Point fist{x, y + FOREARM_DROP + WRIST_DROP};
-
-    bodyBody = addBody(world, b2_dynamicBody, trunk, true);
-    bodyFixture = addFixture(bodyBody, box(64, 128, {0, 0}), TRUNK_DENSITY, RESTITUTION, DEFAULT_CATEGORY, TRUNK_MASK);
-    headFixture1 =
-        addFixture(bodyBody, circle(48, {29, -76}), TRUNK_DENSITY, RESTITUTION, DEFAULT_CATEGORY, TRUNK_MASK);
-    headFixture2 =
-        addFixture(bodyBody, circle(24, {80, -66}), TRUNK_DENSITY, RESTITUTION, DEFAULT_CATEGORY, TRUNK_MASK);
-    bellyFixture = addFixture(bodyBody, circle(28, {30, 35}), TRUNK_DENSITY, RESTITUTION, DEFAULT_CATEGORY, TRUNK_MASK);
-    brickFixture = addFixture(bodyBody, box(24, 12, {38, 60}), TRUNK_DENSITY, RESTITUTION, LIMB_CATEGORY, LIMB_MASK);
-    headProperties1_ = attachRecord(headFixture1, &Properties::isHead);
-    headProperties2_ = attachRecord(headFixture2, &Properties::isHead);
-    bellyProperties_ = attachRecord(brickFixture, &Properties::isBelly);
-
-    arm1Body = addBody(world, b2_dynamicBody, trunk, false);
-    arm1Fixture = addFixture(arm1Body, box(32 * ARM_SCALE, 96 * ARM_SCALE, {0, 24 * ARM_SCALE}), LIMB_DENSITY,
-                             RESTITUTION, LIMB_CATEGORY, LIMB_MASK);
-    revoluteJointsArray[0] = addRevolute(world, arm1Body, bodyBody, trunk, true, -PI / 4.0, PI);
-
-    arm2Body = addBody(world, b2_dynamicBody, forearm, false);
-    arm2Fixture = addFixture(arm2Body, box(28 * ARM_SCALE, 80 * ARM_SCALE, {0, 24 * ARM_SCALE}), LIMB_DENSITY,
-                             RESTITUTION, LIMB_CATEGORY, LIMB_MASK);
-    elbowFixture = addFixture(arm2Body, circle(22 * ARM_SCALE, {0, 0}), LIMB_DENSITY, 0.5, LIMB_CATEGORY, EVERYTHING);
-    // The knob rides on the street while the monster walks: without friction the street
-    // does not drag the arm back.
-    elbowFixture->SetFriction(0.0f);
-    elbowProperties_ = attachRecord(elbowFixture, &Properties::isFist);
-    revoluteJointsArray[1] = addRevolute(world, arm2Body, arm1Body, forearm, true, PI / 8.0, PI / 2.0 + PI / 5.0);
-
-    fistBody = addBody(world, b2_dynamicBody, fist, true);
-    fistFixture = addFixture(fistBody, circle(24 * ARM_SCALE, {0, 0}), LIMB_DENSITY, 0.6, LIMB_CATEGORY, LIMB_MASK);
-    fistProperties_ = attachRecord(fistFixture, &Properties::isFist);
-    // Limits stored but off: the fist hangs free of the forearm.
-    revoluteJointsArray[2] = addRevolute(world, fistBody, arm2Body, fist, false, -150.0 / DEGREES, -90.0 / DEGREES);
-
-    fistCollisionBody = addBody(world, b2_staticBody, fist, true);
-    fistCollisionFixture = addFixture(fistCollisionBody, circle(12 * ARM_SCALE, {0, 0}), 0.0, 0.6, 0, 0);
-
-    b2Body* ground = level->levelPhysics ? level->levelPhysics->groundBody : nullptr;
-    if (ground != nullptr) {
-        b2MouseJointDef pull =
-            platform::mouseJointDef(ground, fistBody, fistBody->GetPosition(), 300.0f * fistBody->GetMass());
-        // The spring's 5 Hz and 0.7 are taken over everything the fist hauls, the whole arm:
-        // over the fist alone it is too soft to hold the resting fist up against the street
-        // under the elbow knob, and the arm sinks to its backward limit.
-        const float hauled = fistBody->GetMass() + arm2Body->GetMass() + arm1Body->GetMass();
-        const float omega = 2.0f * b2_pi * MOUSE_FREQUENCY;
-        pull.stiffness = hauled * omega * omega;
-        pull.damping = 2.0f * hauled * MOUSE_DAMPING_RATIO * omega;
-        mouseJoint = static_cast<b2MouseJoint*>(world.CreateJoint(&pull));
-    }
-
-    if (level->levelPhysics) {
-        platform::JointDestructionListener& joints = level->levelPhysics->jointListener;
-        joints.watch(mouseJoint, &mouseJoint);
-        for (b2RevoluteJoint*& joint : revoluteJointsArray) {
-            joints.watch(joint, &joint);
-        }
-    }
-}
+// The bodies are built in HeroBody.cpp, the clips in HeroDrawing.cpp.
 
 void Hero::buildRules()
 {
@@ -317,26 +105,6 @@ void Hero::buildRules()
     rules.setRule(State::IsStandingState, State::GameOverAction, State::IsGameOverState);
     rules.setRule(State::IsWalkingState, State::GameOverAction, State::IsGameOverState);
     rules.setRule(State::IsRoaringState, State::GameOverAction, State::IsGameOverState);
-}
-
-// ------------------------------------------------------------------------------ clips
-
-platform::ClipPtr Hero::poses() const { return child(entitySprite, "gfxHandle"); }
-platform::ClipPtr Hero::fistChange() const { return child(fistSprite, "gfxHandle"); }
-platform::ClipPtr Hero::elbowLooks() const { return child(elbowSprite, "gfxHandle"); }
-platform::ClipPtr Hero::elbowChange() const { return child(elbowLooks(), "gfxHandle"); }
-
-void Hero::standingAnimation()
-{
-    gotoAndStop(poses(), POSE_STANDING);
-    gotoAndPlay(runningAnimation(), 1);
-}
-
-void Hero::roarAnimation()
-{
-    SoundSystem::PlaySound("roar");
-    gotoAndStop(poses(), POSE_ROAR);
-    gotoAndPlay(runningAnimation(), 1);
 }
 
 // ------------------------------------------------------------------------------ frame update
@@ -749,189 +517,7 @@ void Hero::megaFireStep()
     }
 }
 
-// ------------------------------------------------------------------------------ drawing
-
-void Hero::drawLimb(const platform::ClipPtr& clip, const b2Fixture* fixture, const b2Body* body,
-                    const Camera& camera) const
-{
-    if (!clip) return;
-    const Point centre = platform::fixtureCentre(*fixture);
-    clip->x = centre.x - camera.x() - bodySprite->x;
-    clip->y = centre.y - camera.y() - bodySprite->y;
-    clip->rotation = body->GetAngle() * DEGREES;
-}
-
-void Hero::updateScreenPosition(const Camera& camera)
-{
-    if (!bodySprite || bodyBody == nullptr) {
-        return;
-    }
-    bodySprite->x = platform::roundHalfUp(xPos - camera.x());
-    bodySprite->y = platform::roundHalfUp(yPos - camera.y());
-
-    drawLimb(arm1Sprite, arm1Fixture, arm1Body, camera);
-    drawLimb(arm2Sprite, arm2Fixture, arm2Body, camera);
-    drawLimb(fistSprite, fistFixture, fistBody, camera);
-    if (fistSprite) {
-        fistSprite->rotation = HeroLooks::FistRotation(arm2Body->GetAngle() * DEGREES);
-    }
-
-    if (Utils::world) {
-        Utils::world->setChildIndex(bodySprite.get(), 0);
-    }
-
-    // The pupil follows the fist up and down, smoothed.
-    const Point fist = toPixels(fistBody->GetPosition());
-    const double dx = fist.x - (xPos + EYE_ORIGIN.x);
-    const double dy = fist.y - (yPos + EYE_ORIGIN.y);
-    const double length = std::hypot(dx, dy);
-    const ClipPtr eye = child(entitySprite, "eye");
-    if (length > 0.0) {
-        eyeYShift += dy / length / 5.0;
-        eyeYShift *= 0.98;
-        if (const ClipPtr pupil = child(eye, "eye")) {
-            pupil->y = HeroLooks::PupilY(eyeYShift);
-        }
-    }
-
-    drawElbow(camera);
-    drawEye();
-    drawBackArm();
-
-    if (fistCollisionBody != nullptr) {
-        fistCollisionBody->SetTransform(fistBody->GetPosition(), 0.0f);
-    }
-}
-
-void Hero::drawElbow(const Camera& camera)
-{
-    const Point knob = platform::fixtureCentre(*elbowFixture);
-    const Point upper = platform::fixtureCentre(*arm1Fixture);
-    const Point lower = platform::fixtureCentre(*arm2Fixture);
-    const auto unit = [&knob](Point to) {
-        const double dx = to.x - knob.x;
-        const double dy = to.y - knob.y;
-        const double length = std::hypot(dx, dy);
-        return length > 0.0 ? Point{dx / length, dy / length} : Point{0.0, 0.0};
-    };
-    const Point u1 = unit(upper);
-    const Point u2 = unit(lower);
-    const double rotation = std::atan2(u2.y - u1.y, u2.x - u1.x) * DEGREES;
-    // The knob swells downward as the fist reaches away from the trunk.
-    const b2Vec2 reach = fistBody->GetPosition() - bodyBody->GetPosition();
-    const double offset = 3.5 * reach.Length();
-    for (const ClipPtr& clip : {elbowSprite, elbowBackSprite}) {
-        if (!clip) continue;
-        clip->x = knob.x - camera.x() - bodySprite->x;
-        clip->y = knob.y - camera.y() - bodySprite->y;
-        clip->rotation = rotation;
-        if (const ClipPtr looks = clip->clip("gfxHandle")) {
-            looks->y = offset;
-        }
-    }
-}
-
-void Hero::drawEye()
-{
-    const ClipPtr eye = child(entitySprite, "eye");
-    if (!eye) return;
-    Point offset{0.0, 0.0};
-    if (frameOf(poses()) == POSE_ROAR) {
-        offset = HeroLooks::RoarEyeOffset(frameOf(runningAnimation()));
-    }
-    eye->x = EYE_AT.x + offset.x;
-    eye->y = EYE_AT.y + offset.y;
-}
-
-void Hero::drawBackArm()
-{
-    backArmSprite->x = bodySprite->x;
-    backArmSprite->y = bodySprite->y;
-    if (Utils::world) {
-        Utils::world->setChildIndex(backArmSprite.get(), 0);
-    }
-    copyPlace(_fistSprite, fistSprite);
-    copyPlace(_arm2Sprite, arm2Sprite);
-    copyPlace(_arm1Sprite, arm1Sprite);
-    copyPlace(_elbowBackSprite, elbowBackSprite);
-    copyPlace(_elbowSprite, elbowSprite);
-
-    gotoAndStop(child(_fistSprite, "gfxHandle"), frameOf(fistChange()));
-    gotoAndStop(_fistSprite, frameOf(fistSprite));
-    if (frameOf(_fistSprite) == POWER_MAGNET) {
-        if (const auto magnet = _fistSprite->getChildByName("magnet")) {
-            magnet->visible = false;
-        }
-    }
-    const ClipPtr frontLooks = elbowLooks();
-    const double offset = frontLooks ? frontLooks->y : 0.0;
-    if (const ClipPtr backLooks = child(_elbowBackSprite, "gfxHandle")) {
-        backLooks->y = offset;
-    }
-    if (const ClipPtr looks = child(_elbowSprite, "gfxHandle")) {
-        looks->y = offset;
-        looks->gotoAndStop(frameOf(frontLooks));
-        gotoAndStop(looks->clip("gfxHandle"), frameOf(elbowChange()));
-    }
-}
-
-// ------------------------------------------------------------------------------ pause, skins, teardown
-
-void Hero::stopSprite() { setSpritesPlaying(false); }
-
-void Hero::playSprite() { setSpritesPlaying(true); }
-
-void Hero::setSpritesPlaying(bool playing)
-{
-    const auto apply = [playing](const ClipPtr& clip) {
-        if (playing) {
-            clip->play();
-        } else {
-            clip->stop();
-        }
-    };
-    const ClipPtr body = runningAnimation();
-    // The finished roar must not start again.
-    if (body && !(frameOf(poses()) == POSE_ROAR && body->currentFrame() == ROAR_LAST_FRAME)) {
-        apply(body);
-    }
-    for (const ClipPtr& change : {fistChange(), elbowChange()}) {
-        const int frame = frameOf(change);
-        if (change && frame != 1 && frame != CHANGE_HOLD && frame != CHANGE_END) {
-            apply(change);
-        }
-    }
-    if (frameOf(fistSprite) == POWER_MAGNET) {
-        if (const ClipPtr magnet = fistSprite->clip("magnet")) {
-            apply(magnet);
-        }
-    }
-}
-
-void Hero::changeSkin(int skin)
-{
-    skin = HeroLooks::ValidSkin(skin);
-    if (bodySprite) {
-        const HeroLooks::SkinClasses classes = HeroLooks::Skin(skin);
-        const int pose = std::max(1, frameOf(poses()));
-        const int animationFrame = std::max(1, frameOf(runningAnimation()));
-        if (entitySprite) entitySprite->removeFromParent();
-        entitySprite = ArtCatalogue::Create(classes.body);
-        gotoAndStop(poses(), pose);
-        gotoAndPlay(runningAnimation(), animationFrame);
-        if (arm2Sprite) arm2Sprite->removeFromParent();
-        if (arm1Sprite) arm1Sprite->removeFromParent();
-        arm2Sprite = ArtCatalogue::Create(classes.forearm);
-        arm1Sprite = ArtCatalogue::Create(classes.upperArm);
-        bodySprite->removeAllChildren();
-        for (const ClipPtr& clip : {entitySprite, fistSprite, arm2Sprite, elbowBackSprite, arm1Sprite, elbowSprite}) {
-            bodySprite->addChild(clip);
-        }
-    }
-    Utils::SKIN = skin;
-    Utils::Slot.gameVariables[GameSlot::VARIABLE_CURRENT_SKIN] = skin;
-    SaveManager::SaveGameVariables();
-}
+// ------------------------------------------------------------------------------ teardown
 
 void Hero::destroyHero()
 {
@@ -957,33 +543,7 @@ void Hero::destroyHero()
         animationManager->destroy();
     }
 
-    b2World* world = Utils::m_world;
-    platform::JointDestructionListener* joints = level->levelPhysics ? &level->levelPhysics->jointListener : nullptr;
-    if (joints != nullptr) {
-        joints->forget(&mouseJoint);
-        for (b2RevoluteJoint*& joint : revoluteJointsArray) {
-            joints->forget(&joint);
-        }
-    }
-    if (world != nullptr) {
-        if (mouseJoint != nullptr) world->DestroyJoint(mouseJoint);
-        for (b2RevoluteJoint* joint : revoluteJointsArray) {
-            if (joint != nullptr) world->DestroyJoint(joint);
-        }
-        for (b2Body* body : {fistBody, fistCollisionBody, arm2Body, arm1Body, bodyBody}) {
-            if (body != nullptr) world->DestroyBody(body);
-        }
-    }
-    mouseJoint = nullptr;
-    revoluteJointsArray.fill(nullptr);
-    fistBody = fistCollisionBody = arm2Body = arm1Body = bodyBody = nullptr;
-    bodyFixture = headFixture1 = headFixture2 = bellyFixture = brickFixture = nullptr;
-    arm1Fixture = arm2Fixture = elbowFixture = fistFixture = fistCollisionFixture = nullptr;
-    headProperties1_.reset();
-    headProperties2_.reset();
-    bellyProperties_.reset();
-    elbowProperties_.reset();
-    fistProperties_.reset();
+    destroyBodies();
     level = nullptr;
 }
 

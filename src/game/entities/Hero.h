@@ -25,7 +25,8 @@ class Properties;
 // jointed arm (upper arm, forearm with an elbow knob) ending in a fist that a mouse joint
 // pulls toward a rest point or a tap. It walks right by the level's walk switch, turns strong
 // fist hits into brick explosions shaped by its power, loses energy to bullets and hurting
-// bricks, dies, and breathes the mega fire.
+// bricks, dies, and breathes the mega fire. Its bodies and joints are built in HeroBody.cpp,
+// its clips drawn in HeroDrawing.cpp.
 class Hero final : public Entity {
 public:
     static constexpr int POWER_NONE = 1;
@@ -168,6 +169,8 @@ private:
     void buildClips();
     void buildBodies(double x, double y);
     void buildRules();
+    /// Drops the joint handles, destroys the joints and bodies, and clears every physics handle.
+    void destroyBodies();
 
     void walk();
     void placeTrunk();

@@ -4,7 +4,6 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include "Utils.h"
@@ -13,7 +12,7 @@
 #include "levels/buildings/Building.h"
 #include "levels/buildings/BuildingsManager.h"
 #include "platform/core/Numbers.h"
-#include "platform/physics/FixtureBox.h"
+#include "platform/physics/PhysicsHelpers.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
@@ -107,21 +106,11 @@ int LevelData::tileAt(int row, int column) const
 
 b2Body* LevelData::createSolidArea(int type, double x, double y, double halfWidth, double halfHeight, double angle)
 {
-    b2BodyDef bodyDefinition;
-    bodyDefinition.type = b2_staticBody;
-    bodyDefinition.position = platform::toMetres(platform::Point{x, y});
-    b2Body* body = Utils::m_world->CreateBody(&bodyDefinition);
-
-    b2PolygonShape shape;
-    shape.SetAsBox(platform::toMetres(halfWidth), platform::toMetres(halfHeight), b2Vec2(0.0f, 0.0f),
-                   static_cast<float>(angle));
-    b2FixtureDef fixtureDefinition;
-    fixtureDefinition.shape = &shape;
-    fixtureDefinition.friction = 1.0f;
-    fixtureDefinition.density = 0.0f;
-    fixtureDefinition.restitution = 0.2f;
-    fixtureDefinition.filter.categoryBits = COLLISION_BOX_CATEGORY;
-    b2Fixture* fixture = body->CreateFixture(&fixtureDefinition);
+    b2Body* body = platform::createBody(*Utils::m_world,
+                                        {.type = b2_staticBody, .position = platform::toMetres(platform::Point{x, y})});
+    b2Fixture* fixture = platform::createFixture(
+        *body, platform::boxShape(halfWidth, halfHeight, {}, angle),
+        {.friction = 1.0f, .restitution = 0.2f, .categoryBits = COLLISION_BOX_CATEGORY});
 
     if (type == ScriptManager::GROUND_BOX_TYPE) {
         auto fixtureRecord = std::make_unique<Properties>();
@@ -139,10 +128,8 @@ b2Body* LevelData::createSolidArea(int type, double x, double y, double halfWidt
 
 void LevelData::destroyLevelData()
 {
-    if (Utils::m_world != nullptr) {
-        for (b2Body* body : boundaries) {
-            Utils::m_world->DestroyBody(body);
-        }
+    for (b2Body*& body : boundaries) {
+        platform::destroyBody(Utils::m_world, body);
     }
     boundaries.clear();
     groundFixtures.clear();

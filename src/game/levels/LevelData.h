@@ -37,11 +37,12 @@ public:
     void updateTiles();
     /// Ground rows, then the given buildings' bricks.
     void fillTiles(const std::vector<std::unique_ptr<Building>>& buildings);
-    b2Body* createSolidArea(int type, double x, double y, double halfWidth, double halfHeight, double angle);
+    [[nodiscard]] b2Body* createSolidArea(int type, double x, double y, double halfWidth, double halfHeight,
+                                          double angle);
     void destroyLevelData();
 
     /// The cell value, or EMPTY_CELL outside the grid.
-    int tileAt(int row, int column) const;
+    [[nodiscard]] int tileAt(int row, int column) const;
 
     double START_X = 0.0; ///< px
     double START_Y = 0.0;

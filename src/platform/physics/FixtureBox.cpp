@@ -8,10 +8,11 @@
 
 namespace quakemor::platform {
 
-Rect fixtureBox(const b2Fixture& fixture)
+Rect fixtureBox(const b2Fixture& fixture) { return fixtureBox(fixture, fixture.GetBody()->GetTransform()); }
+
+Rect fixtureBox(const b2Fixture& fixture, const b2Transform& transform)
 {
     const b2Shape* shape = fixture.GetShape();
-    const b2Transform& transform = fixture.GetBody()->GetTransform();
     b2AABB box;
     shape->ComputeAABB(&box, transform, 0);
     for (int child = 1; child < shape->GetChildCount(); ++child) {

@@ -1,13 +1,66 @@
 #include "platform/physics/PhysicsHelpers.h"
 
+
+#include "platform/physics/PhysicsUnits.h"
+
 namespace quakemor::platform {
 
-b2Body* createGroundBody(b2World& world)
+b2Body* createBody(b2World& world, const BodyDef& definition)
 {
-    b2BodyDef definition;
-    definition.type = b2_staticBody;
-    return world.CreateBody(&definition);
+    b2BodyDef engineDef;
+    engineDef.type = definition.type;
+    engineDef.position = definition.position;
+    engineDef.angle = definition.angle;
+    engineDef.fixedRotation = definition.fixedRotation;
+    return world.CreateBody(&engineDef);
 }
+
+b2Fixture* createFixture(b2Body& body, const b2Shape& shape, const FixtureDef& definition)
+{
+    b2FixtureDef engineDef;
+    engineDef.shape = &shape;
+    engineDef.density = definition.density;
+    engineDef.friction = definition.friction;
+    engineDef.restitution = definition.restitution;
+    engineDef.filter.categoryBits = definition.categoryBits;
+    engineDef.filter.maskBits = definition.maskBits;
+    return body.CreateFixture(&engineDef);
+}
+
+b2CircleShape circleShape(double radius, Point centre)
+{
+    b2CircleShape shape;
+    shape.m_radius = toMetres(radius);
+    shape.m_p = toMetres(centre);
+    return shape;
+}
+
+b2PolygonShape boxShape(double halfWidth, double halfHeight, Point centre, double angle)
+{
+    b2PolygonShape shape;
+    shape.SetAsBox(toMetres(halfWidth), toMetres(halfHeight), toMetres(centre), static_cast<float>(angle));
+    return shape;
+}
+
+b2RevoluteJoint* createRevoluteJoint(b2World& world, b2Body& first, b2Body& second, const RevoluteJointDef& definition)
+{
+    b2RevoluteJointDef engineDef;
+    engineDef.Initialize(&first, &second, definition.anchor);
+    engineDef.enableLimit = definition.enableLimit;
+    engineDef.lowerAngle = definition.lowerAngle;
+    engineDef.upperAngle = definition.upperAngle;
+    return static_cast<b2RevoluteJoint*>(world.CreateJoint(&engineDef));
+}
+
+void destroyBody(b2World* world, b2Body*& body)
+{
+    if (body != nullptr && world != nullptr) {
+        world->DestroyBody(body);
+    }
+    body = nullptr;
+}
+
+b2Body* createGroundBody(b2World& world) { return createBody(world, {}); }
 
 b2MouseJointDef mouseJointDef(b2Body* ground, b2Body* body, const b2Vec2& target, float maxForce)
 {

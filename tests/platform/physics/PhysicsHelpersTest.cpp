@@ -40,6 +40,10 @@ TEST(FixtureBoxTest, FollowsTheBodyAtOnceNotTheBroadPhase)
     const Point centre = fixtureCentre(fixture);
     EXPECT_NEAR(centre.x, 104, 1e-3);
     EXPECT_NEAR(centre.y, 200, 1e-3);
+    // Read at a transform of our own, the box is where the body would put it, not where it is.
+    const Rect unturned = fixtureBox(fixture, b2Transform(toMetres(Point{204, 200}), b2Rot(0.0f)));
+    EXPECT_NEAR(unturned.x, 196 - skin, 1e-3);
+    EXPECT_NEAR(unturned.width, 16 + 2 * skin, 1e-3);
 }
 
 TEST(JointDestructionListenerTest, ClearsHandlesOfJointsDestroyedWithTheirBody)
@@ -72,6 +76,97 @@ TEST(MouseJointDefTest, UsesFiveHertzAndPointSevenDamping)
     EXPECT_NEAR(definition.stiffness, mass * omega * omega, 1e-3);
     EXPECT_NEAR(definition.damping, 2.0f * mass * 0.7f * omega, 1e-3);
     EXPECT_EQ(definition.maxForce, 10.0f);
+}
+
+TEST(PhysicsBuildersTest, DefaultsAreTheEngines)
+{
+    // Bodies and fixtures made through the builders must match the engine's own definitions
+    // field for field, or a level built through them would simulate differently.
+    const b2FixtureDef engineFixture;
+    const FixtureDef fixture;
+    EXPECT_EQ(fixture.density, engineFixture.density);
+    EXPECT_EQ(fixture.friction, engineFixture.friction);
+    EXPECT_EQ(fixture.restitution, engineFixture.restitution);
+    EXPECT_EQ(fixture.categoryBits, engineFixture.filter.categoryBits);
+    EXPECT_EQ(fixture.maskBits, engineFixture.filter.maskBits);
+    const b2BodyDef engineBody;
+    const BodyDef body;
+    EXPECT_EQ(body.type, engineBody.type);
+    EXPECT_EQ(body.angle, engineBody.angle);
+    EXPECT_EQ(body.fixedRotation, engineBody.fixedRotation);
+    const b2RevoluteJointDef engineJoint;
+    const RevoluteJointDef joint;
+    EXPECT_EQ(joint.enableLimit, engineJoint.enableLimit);
+    EXPECT_EQ(joint.lowerAngle, engineJoint.lowerAngle);
+    EXPECT_EQ(joint.upperAngle, engineJoint.upperAngle);
+}
+
+TEST(PhysicsBuildersTest, BuildWhatTheDefinitionsSay)
+{
+    b2World world(GRAVITY);
+    b2Body* body =
+        createBody(world, {.type = b2_dynamicBody, .position = {1.0f, 2.0f}, .angle = 0.5f, .fixedRotation = true});
+    EXPECT_EQ(body->GetType(), b2_dynamicBody);
+    EXPECT_EQ(body->GetPosition(), b2Vec2(1.0f, 2.0f));
+    EXPECT_EQ(body->GetAngle(), 0.5f);
+    EXPECT_TRUE(body->IsFixedRotation());
+
+    // A 32 x 16 px box centred 30 px right of the origin, and a 6 px circle 15 px below it.
+    const b2Fixture* box = createFixture(
+        *body, boxShape(16, 8, {30, 0}),
+        {.density = 2.0f, .friction = 0.0f, .restitution = 0.5f, .categoryBits = 4, .maskBits = 9});
+    EXPECT_EQ(box->GetDensity(), 2.0f);
+    EXPECT_EQ(box->GetFriction(), 0.0f);
+    EXPECT_EQ(box->GetRestitution(), 0.5f);
+    EXPECT_EQ(box->GetFilterData().categoryBits, 4);
+    EXPECT_EQ(box->GetFilterData().maskBits, 9);
+    const auto& polygon = static_cast<const b2PolygonShape&>(*box->GetShape());
+    EXPECT_NEAR(toPixels(polygon.m_centroid).x, 30, 1e-4);
+    for (int i = 0; i < polygon.m_count; ++i) {
+        EXPECT_NEAR(std::abs(toPixels(polygon.m_vertices[i].x) - 30), 16, 1e-4);
+        EXPECT_NEAR(std::abs(toPixels(polygon.m_vertices[i].y)), 8, 1e-4);
+    }
+    const b2CircleShape circle = circleShape(6, {0, 15});
+    EXPECT_NEAR(toPixels(circle.m_radius), 6, 1e-4);
+    EXPECT_NEAR(toPixels(circle.m_p).y, 15, 1e-4);
+
+    b2Body* other = createBody(world, {.type = b2_dynamicBody});
+    b2RevoluteJoint* joint = createRevoluteJoint(
+        world, *body, *other, {.anchor = {1.0f, 2.0f}, .enableLimit = true, .lowerAngle = -0.25f, .upperAngle = 1.0f});
+    EXPECT_EQ(joint->GetBodyA(), body);
+    EXPECT_EQ(joint->GetBodyB(), other);
+    EXPECT_NEAR(joint->GetAnchorA().x, 1.0f, 1e-6);
+    EXPECT_NEAR(joint->GetAnchorB().y, 2.0f, 1e-6);
+    EXPECT_TRUE(joint->IsLimitEnabled());
+    EXPECT_EQ(joint->GetLowerLimit(), -0.25f);
+    EXPECT_EQ(joint->GetUpperLimit(), 1.0f);
+}
+
+TEST(PhysicsBuildersTest, DestroyClearsTheHandleAndTouchesNoWorldThatIsGone)
+{
+    b2World world(GRAVITY);
+    b2Body* body = createBody(world, {.type = b2_dynamicBody});
+    b2Body* other = createBody(world, {.type = b2_dynamicBody});
+    b2RevoluteJoint* joint = createRevoluteJoint(world, *body, *other, {});
+
+    // With the world gone (null) the handles are cleared and nothing is destroyed.
+    b2Body* stale = body;
+    b2RevoluteJoint* staleJoint = joint;
+    destroyJoint(nullptr, staleJoint);
+    destroyBody(nullptr, stale);
+    EXPECT_EQ(stale, nullptr);
+    EXPECT_EQ(staleJoint, nullptr);
+    EXPECT_EQ(world.GetBodyCount(), 2);
+    EXPECT_EQ(world.GetJointCount(), 1);
+
+    destroyJoint(&world, joint);
+    EXPECT_EQ(joint, nullptr);
+    EXPECT_EQ(world.GetJointCount(), 0);
+    destroyBody(&world, body);
+    EXPECT_EQ(body, nullptr);
+    EXPECT_EQ(world.GetBodyCount(), 1);
+    destroyBody(&world, body); // an empty handle is left alone
+    EXPECT_EQ(world.GetBodyCount(), 1);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/physics/FixtureBox.h"
+#include "platform/physics/PhysicsHelpers.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
@@ -72,11 +73,7 @@ b2Body* Block::createBody(float x, float y, float angle)
     if (Utils::m_world == nullptr) {
         return nullptr;
     }
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.position.Set(x, y);
-    definition.angle = angle;
-    return Utils::m_world->CreateBody(&definition);
+    return platform::createBody(*Utils::m_world, {.type = b2_dynamicBody, .position = {x, y}, .angle = angle});
 }
 
 void Block::createFromChunk(Chunk& chunk)
@@ -275,16 +272,7 @@ void Block::updateScreenPosition(const Camera& camera)
 
 void Block::destroyBlock()
 {
-    for (auto& brick : bricks) {
-        if (brick) {
-            brick->destroyBrick();
-            brick.reset();
-        }
-    }
-    if (body != nullptr && Utils::m_world != nullptr) {
-        Utils::m_world->DestroyBody(body);
-    }
-    body = nullptr;
+    Brick::DestroyAll(bricks, body);
     level = nullptr;
 }
 

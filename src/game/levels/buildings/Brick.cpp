@@ -21,6 +21,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/physics/FixtureBox.h"
+#include "platform/physics/PhysicsHelpers.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
@@ -30,16 +31,6 @@ constexpr int DESTROYED_BRICK_POINTS = 10;
 constexpr double DESTROYED_BRICK_QUAKE = 0.05;
 constexpr double BIG_HIT_ENERGY = 2.0;
 constexpr double DAMAGED_BELOW = 1.5; ///< energy under which frame 2 shows
-
-platform::Rect boxAt(const b2Fixture& fixture, const b2Transform& transform)
-{
-    const b2Shape* shape = fixture.GetShape();
-    b2AABB box;
-    shape->ComputeAABB(&box, transform, 0);
-    return {platform::toPixels(box.lowerBound.x), platform::toPixels(box.lowerBound.y),
-            platform::toPixels(box.upperBound.x - box.lowerBound.x),
-            platform::toPixels(box.upperBound.y - box.lowerBound.y)};
-}
 } // namespace
 
 Brick::Brick(Level& owner, const LayoutElement& placed, b2Fixture* brickFixture, std::unique_ptr<Properties> record)
@@ -110,7 +101,7 @@ platform::Rect Brick::unturnedBox() const
     if (fixture == nullptr) {
         return {};
     }
-    return boxAt(*fixture, b2Transform(fixture->GetBody()->GetPosition(), b2Rot(0.0f)));
+    return platform::fixtureBox(*fixture, b2Transform(fixture->GetBody()->GetPosition(), b2Rot(0.0f)));
 }
 
 platform::Point Brick::unturnedCentre() const
@@ -253,6 +244,17 @@ void Brick::destroyBrick()
         prop.reset();
     }
     level = nullptr;
+}
+
+void Brick::DestroyAll(std::vector<std::unique_ptr<Brick>>& bricks, b2Body*& body)
+{
+    for (auto& brick : bricks) {
+        if (brick) {
+            brick->destroyBrick();
+            brick.reset();
+        }
+    }
+    platform::destroyBody(Utils::m_world, body);
 }
 
 void Brick::setSpriteBack()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <box2d/b2_math.h>
 
@@ -50,6 +51,9 @@ public:
     void remove(b2Body* body, double angle = 0.0);
     /// Releases the sprite, the fixture (if still there) and the links; no points.
     void destroyBrick();
+    /// An owner's teardown (a building's, a block's, a tile's): destroys every brick of the
+    /// slots, emptying them, then the body they stood on.
+    static void DestroyAll(std::vector<std::unique_ptr<Brick>>& bricks, b2Body*& body);
     void setSpriteBack();
     void updateScreenPosition(const Camera& camera, double shift = 0.0);
     void refreshSpriteAccordingToProperties();

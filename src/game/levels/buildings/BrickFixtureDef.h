@@ -1,9 +1,11 @@
 #pragma once
 
-#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include "platform/physics/PhysicsHelpers.h"
+
 class b2Body;
+class b2Fixture;
 
 namespace quakemor {
 
@@ -15,16 +17,11 @@ struct BrickFixtureDef {
     float density = 1.0f;
     float restitution = 0.2f;
 
-    /// The engine's definition, pointing at this object's shape.
-    b2FixtureDef def() const
-    {
-        b2FixtureDef definition;
-        definition.shape = &shape;
-        definition.density = density;
-        definition.restitution = restitution;
-        return definition;
-    }
+    /// The fixture's material and filter.
+    [[nodiscard]] platform::FixtureDef def() const { return {.density = density, .restitution = restitution}; }
 
+    /// Creates the fixture; the engine resets the body's mass.
+    b2Fixture* create(b2Body& body) const;
     /// Creates the fixture without touching the body's mass; the caller sets the mass once
     /// after all of a body's fixtures exist (Box2D would recompute it on every fixture).
     b2Fixture* createMassless(b2Body& body) const;

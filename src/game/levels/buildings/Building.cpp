@@ -25,6 +25,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/physics/FixtureBox.h"
+#include "platform/physics/PhysicsHelpers.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
@@ -82,10 +83,7 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
         origin.y /= static_cast<double>(parts.size());
     }
     if (Utils::m_world != nullptr) {
-        b2BodyDef definition;
-        definition.type = b2_staticBody;
-        definition.position = platform::toMetres(origin);
-        body = Utils::m_world->CreateBody(&definition);
+        body = platform::createBody(*Utils::m_world, {.type = b2_staticBody, .position = platform::toMetres(origin)});
     }
 
     for (const platform::Rect& part : parts) {
@@ -99,8 +97,7 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
                 }
                 const platform::Point at{platform::roundHalfUp(element.x), platform::roundHalfUp(element.y)};
                 const BrickFixtureDef definition = level->bricksCreator->getFixtureDef(element, at, origin);
-                const b2FixtureDef fixtureDef = definition.def();
-                b2Fixture* fixture = body->CreateFixture(&fixtureDef);
+                b2Fixture* fixture = definition.create(*body);
                 auto brick = std::make_unique<Brick>(*level, element, fixture,
                                                      level->bricksCreator->getNewPropertiesFromSprite(element));
                 brick->setSpriteBack();
@@ -367,16 +364,7 @@ void Building::updateScreenPosition(const Camera& camera)
 
 void Building::destroyBuilding()
 {
-    for (auto& brick : bricks) {
-        if (brick) {
-            brick->destroyBrick();
-            brick.reset();
-        }
-    }
-    if (body != nullptr && Utils::m_world != nullptr) {
-        Utils::m_world->DestroyBody(body);
-    }
-    body = nullptr;
+    Brick::DestroyAll(bricks, body);
     if (basementSprite) {
         basementSprite->removeFromParent();
         basementSprite.reset();

@@ -46,7 +46,7 @@ public:
     void destroyBuilding();
 
     /// The item index for n bricks lost in one frame (0: none).
-    static int LossIndex(int lost);
+    [[nodiscard]] static int LossIndex(int lost);
 
     Level* level = nullptr;
     b2Body* body = nullptr;

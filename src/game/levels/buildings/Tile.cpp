@@ -8,6 +8,7 @@
 #include "levels/buildings/Brick.h"
 #include "levels/buildings/Chunk.h"
 #include "levels/decorations/LevelDecoration.h"
+#include "platform/physics/PhysicsHelpers.h"
 
 namespace quakemor {
 
@@ -18,11 +19,9 @@ void Tile::createFromChunk(Chunk& chunk)
     if (chunk.bricksData.empty() || Utils::m_world == nullptr) {
         return;
     }
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.position = chunk.oldParentBodyPosition;
-    definition.angle = static_cast<float>(chunk.oldParentBodyAngle);
-    body = Utils::m_world->CreateBody(&definition);
+    body = platform::createBody(*Utils::m_world, {.type = b2_dynamicBody,
+                                                  .position = chunk.oldParentBodyPosition,
+                                                  .angle = static_cast<float>(chunk.oldParentBodyAngle)});
 
     BrickCopyData& data = chunk.bricksData.front();
     b2Fixture* fixture = data.fixtureDef.createMassless(*body);
@@ -72,14 +71,7 @@ void Tile::updateScreenPosition(const Camera& camera)
 
 void Tile::destroyTile()
 {
-    if (Brick* own = brick()) {
-        own->destroyBrick();
-        bricks.front().reset();
-    }
-    if (body != nullptr && Utils::m_world != nullptr) {
-        Utils::m_world->DestroyBody(body);
-    }
-    body = nullptr;
+    Brick::DestroyAll(bricks, body);
     level = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "platform/physics/PhysicsHelpers.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
@@ -58,36 +59,25 @@ void PunchMachineCollision::buildBodies(double x, double y)
     }
     b2World& world = *Utils::m_world;
 
-    b2BodyDef cabinetDef;
-    cabinetDef.type = b2_staticBody;
-    cabinetDef.position.Set(toMetres(x + CABINET_DX), toMetres(y + CABINET_DY));
-    body = world.CreateBody(&cabinetDef);
-    b2PolygonShape cabinetShape;
-    cabinetShape.SetAsBox(toMetres(CABINET_HALF_WIDTH), toMetres(CABINET_HALF_HEIGHT));
-    b2FixtureDef cabinetFixture;
-    cabinetFixture.shape = &cabinetShape;
-    cabinetFixture.density = 1.0f;
-    cabinetFixture.restitution = static_cast<float>(CABINET_RESTITUTION);
-    fixture = body->CreateFixture(&cabinetFixture);
+    using platform::Point;
+    const platform::FixtureDef cabinetMaterial{.density = 1.0f, .restitution = static_cast<float>(CABINET_RESTITUTION)};
 
-    b2BodyDef padDef;
-    padDef.type = b2_dynamicBody;
-    padDef.position.Set(toMetres(x + PAD_DX), toMetres(y + PAD_DY));
-    body2 = world.CreateBody(&padDef);
-    b2CircleShape padShape;
-    padShape.m_radius = toMetres(PAD_RADIUS);
-    b2FixtureDef padFixture;
-    padFixture.shape = &padShape;
-    padFixture.density = static_cast<float>(PAD_DENSITY);
-    padFixture.restitution = static_cast<float>(PAD_RESTITUTION);
-    fixture2 = body2->CreateFixture(&padFixture);
+    body = platform::createBody(world,
+                                {.type = b2_staticBody, .position = toMetres(Point{x + CABINET_DX, y + CABINET_DY})});
+    fixture = platform::createFixture(*body, platform::boxShape(CABINET_HALF_WIDTH, CABINET_HALF_HEIGHT),
+                                      cabinetMaterial);
+
+    body2 = platform::createBody(world, {.type = b2_dynamicBody, .position = toMetres(Point{x + PAD_DX, y + PAD_DY})});
+    fixture2 = platform::createFixture(
+        *body2, platform::circleShape(PAD_RADIUS),
+        {.density = static_cast<float>(PAD_DENSITY), .restitution = static_cast<float>(PAD_RESTITUTION)});
     padProperties_ = std::make_unique<Properties>();
     padProperties_->isPunch = true;
     Properties::Attach(*fixture2, padProperties_.get());
 
     // The pad slides along x only and never turns; locked until the machine is enabled.
     b2PrismaticJointDef jointDef;
-    jointDef.Initialize(body, body2, b2Vec2(toMetres(x + JOINT_DX), toMetres(y + JOINT_DY)), b2Vec2(1.0f, 0.0f));
+    jointDef.Initialize(body, body2, toMetres(Point{x + JOINT_DX, y + JOINT_DY}), b2Vec2(1.0f, 0.0f));
     jointDef.enableLimit = true;
     jointDef.lowerTranslation = 0.0f;
     jointDef.upperTranslation = 0.0f;
@@ -98,17 +88,10 @@ void PunchMachineCollision::buildBodies(double x, double y)
         level->levelPhysics->jointListener.watch(joint, &joint);
     }
 
-    b2BodyDef targetDef;
-    targetDef.type = b2_staticBody;
-    targetDef.position.Set(toMetres(x + TARGET_DX), toMetres(y + TARGET_DY));
-    body3 = world.CreateBody(&targetDef);
-    b2PolygonShape targetShape;
-    targetShape.SetAsBox(toMetres(TARGET_HALF_WIDTH), toMetres(TARGET_HALF_HEIGHT));
-    b2FixtureDef targetFixture;
-    targetFixture.shape = &targetShape;
-    targetFixture.density = 1.0f;
-    targetFixture.restitution = static_cast<float>(CABINET_RESTITUTION);
-    fixture3 = body3->CreateFixture(&targetFixture);
+    body3 = platform::createBody(world,
+                                 {.type = b2_staticBody, .position = toMetres(Point{x + TARGET_DX, y + TARGET_DY})});
+    fixture3 = platform::createFixture(*body3, platform::boxShape(TARGET_HALF_WIDTH, TARGET_HALF_HEIGHT),
+                                       cabinetMaterial);
     targetProperties_ = std::make_unique<Properties>();
     targetProperties_->isTestPunch = true;
     Properties::Attach(*fixture3, targetProperties_.get());
@@ -225,16 +208,9 @@ void PunchMachineCollision::destroyCollision()
         hitSprite->removeFromParent();
         hitSprite.reset();
     }
-    if (Utils::m_world != nullptr) {
-        for (b2Body** part : {&body3, &body2, &body}) {
-            if (*part != nullptr) {
-                Utils::m_world->DestroyBody(*part);
-            }
-        }
+    for (b2Body** part : {&body3, &body2, &body}) {
+        platform::destroyBody(Utils::m_world, *part);
     }
-    body3 = nullptr;
-    body2 = nullptr;
-    body = nullptr;
     fixture3 = nullptr;
     fixture2 = nullptr;
     fixture = nullptr;

@@ -54,9 +54,9 @@ public:
 
     /// Whether the pad is freed for a cabinet at cabinetX under a view whose left edge is at
     /// cameraX with the monster at heroX.
-    static bool ShouldEnable(double cabinetX, double cameraX, double heroX);
+    [[nodiscard]] static bool ShouldEnable(double cabinetX, double cameraX, double heroX);
     /// The level's multiplier for a draw r in [0, 1): 1 to 4, always 4 on levels 1 and 2.
-    static int DrawMultiplier(double r, int levelNumber);
+    [[nodiscard]] static int DrawMultiplier(double r, int levelNumber);
 
     void update() override;
     /// The pad touched the target; called inside the physics step. Only the first call counts,
@@ -69,7 +69,7 @@ public:
     void destroyCollision() override;
 
     /// The pad's travel to the right of its rest position, px.
-    double padTravel() const;
+    [[nodiscard]] double padTravel() const;
 
     b2Body* body2 = nullptr; ///< the pad
     b2Fixture* fixture2 = nullptr;

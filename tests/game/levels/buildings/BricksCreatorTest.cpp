@@ -112,7 +112,7 @@ TEST_F(BricksCreatorTest, StartingRecordDensityAndRestitutionFollowTheMaterial)
         EXPECT_FLOAT_EQ(definition.density, c.density) << c.symbol;
         EXPECT_FLOAT_EQ(definition.restitution, c.restitution) << c.symbol;
         EXPECT_FLOAT_EQ(definition.def().friction, 0.2f) << "the engine's default";
-        EXPECT_EQ(definition.def().filter.categoryBits, 1);
+        EXPECT_EQ(definition.def().categoryBits, 1);
     }
 }
 
