@@ -35,7 +35,7 @@ void LevelContactSink::hitEnemy(b2Fixture* fixture)
     }
     for (const auto& enemy : level->enemiesManager->enemies) {
         if (enemy && std::find(enemy->fixtures.begin(), enemy->fixtures.end(), fixture) != enemy->fixtures.end()) {
-            enemy->dispatchHit(false);
+            enemy->dispatchHit();
             return;
         }
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "entities/enemies/behaviours/EnemyBehaviour.h"
+
 namespace quakemor {
 
 namespace {
@@ -44,5 +46,7 @@ bool EnemyStates::IsKnownId(std::string_view id)
     }
     return false;
 }
+
+std::unique_ptr<EnemyBehaviour> EnemyStates::GetBehaviour(Level&, Enemy&) { return nullptr; }
 
 } // namespace quakemor
