@@ -64,7 +64,7 @@ private:
     void countLevelWon();
 
     const Options& options_;
-    std::multimap<int, ScriptedEvent> script_;
+    InputScript script_;
     std::multimap<int, std::string> screenshots_;
 
     // Declared in the order they start; they go in the reverse order.

@@ -19,7 +19,7 @@ public:
     void wait();
     // Moves the schedule on by one tick and says how long to sleep at `now` before it is
     // due, in whole milliseconds; nothing when it is already late.
-    std::optional<std::chrono::milliseconds> advance(TimePoint now);
+    [[nodiscard]] std::optional<std::chrono::milliseconds> advance(TimePoint now);
 
 private:
     std::chrono::microseconds tickLength_;

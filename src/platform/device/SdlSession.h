@@ -11,7 +11,7 @@ namespace quakemor::platform {
 class SdlSession {
 public:
     // nullptr and the reason when SDL cannot start.
-    static std::unique_ptr<SdlSession> Start(bool headless, std::string& error);
+    [[nodiscard]] static std::unique_ptr<SdlSession> Start(bool headless, std::string& error);
     // The folder of the running executable, or empty when SDL cannot tell.
     static std::filesystem::path ExecutableDir();
 
