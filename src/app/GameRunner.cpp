@@ -261,18 +261,7 @@ void GameRunner::tick()
     }
     // The game, then the sound system.
     main_->_onEnterFrame();
-    countLevelWon();
-}
-
-// A level counts as won the tick its win flag rises (a new level starts lowered).
-void GameRunner::countLevelWon()
-{
-    const LevelState* screen = main_->game().levelState;
-    const bool wonNow = screen != nullptr && screen->level() != nullptr && screen->level()->LEVEL_WON_FLAG;
-    if (wonNow && !wonBefore_) {
-        ++levelsWon_;
-    }
-    wonBefore_ = wonNow;
+    stats_.observe(*main_);
 }
 
 void GameRunner::draw()
@@ -304,7 +293,7 @@ int GameRunner::finish()
 {
     if (!options_.statePath.empty()) {
         std::ofstream out(options_.statePath, std::ios::binary | std::ios::trunc);
-        out << stateReportJson(*main_, ticks_, levelsWon_);
+        out << stateReportJson(*main_, ticks_, stats_);
         if (!out) {
             std::fprintf(stderr, "quakemor: cannot write the state report %s\n", options_.statePath.c_str());
             exitCode_ = 1;

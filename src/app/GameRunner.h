@@ -7,6 +7,7 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/RunStats.h"
 #include "platform/core/FrameTimer.h"
 
 namespace quakemor {
@@ -61,7 +62,6 @@ private:
     void startGame();
     void deliver(const platform::InputEvent& event);
     void deliver(const ScriptedEvent& event);
-    void countLevelWon();
 
     const Options& options_;
     InputScript script_;
@@ -79,8 +79,7 @@ private:
     platform::FrameTimer frameTimer_{TICKS_PER_SECOND};
 
     int ticks_ = 0;
-    int levelsWon_ = 0;
-    bool wonBefore_ = false;
+    RunStats stats_;
     int exitCode_ = 0;
 };
 
