@@ -12,7 +12,8 @@ Conventions the game relies on:
   (-30, -18) along a barrel turned 12 degrees up, fly (0, 14). The heavy helicopter draws
   nothing below its hull (y 16) but the hook, whose ring is at (0, 19.6): its missile hangs there.
 - Each *BrokenParticleSprite stops on frame 1 (front, left half) and frame 2 (back, right half),
-  each half drawn round its own centre, so it tumbles about it.
+  but the fly's and the tank's the other way round (1 back, 2 front: the game throws their frame 2
+  to the left); each half is drawn round its own centre, so it tumbles about it.
 - Bullets are drawn round their centre; rockets and shells point left (the code turns them).
 - ItemSprite is registered at the item's point and stops on 16 energy, 17 bomb, 18 thunder and
   19 magnet (frames 1 to 15 show the energy item).
@@ -500,8 +501,8 @@ def tank(cat):
     fenders = (Canvas(OUT, "tank_fender.svg", -21, 3.5, 42, 6.5).save(tank_fender(tone(False))),
                Canvas(OUT, "tank_fender_hit.svg", -21, 3.5, 42, 6.5).save(tank_fender(tone(True))))
     wreck = tank_hull(tone(True), True) + tank_tracks(0, broken=True) + tank_fender(tone(True))
-    halves = [split("tank_half_front.svg", (-34, -28, 36, 48), wreck, (-12, 0), cut=(2, -16.4, 16.8, 81)),
-              split("tank_half_back.svg", (2, -28, 21, 46), wreck, (11, 0), cut=(2, -16.4, 16.8, 82))]
+    halves = [split("tank_half_back.svg", (2, -28, 21, 46), wreck, (11, 0), cut=(2, -16.4, 16.8, 82)),
+              split("tank_half_front.svg", (-34, -28, 36, 48), wreck, (-12, 0), cut=(2, -16.4, 16.8, 81))]
     enemy(cat, "SmallTankEnemy", "tank", TANK_BOX, tank_hull, ((-19, 4, 38, 14.5), tank_tracks, 8),
           ((-27, 4, 46, 15), lambda i: tank_tracks(0, broken=True), 1), halves, front=fenders)
 
@@ -596,8 +597,8 @@ def fly(cat):
     stump = (f"M-5.6,-5 {torn(zigzag(-5.6, -5, -6.2, 4.6, 4, 1.1, 96))} L-6.2,4.6 "
              "C-8.6,2 -8.6,-2.6 -5.6,-5 Z")
     tail = fly_thorax(k, True) + fly_hit_wings(0) + path(stump, SOOT, INK, 1.1) + wires(-7, 0, -1)
-    halves = [split("fly_half_front.svg", (-19, -17, 26, 26), head, (-9, -2)),
-              split("fly_half_back.svg", (-16, -22, 36, 38), tail, (3, 0))]
+    halves = [split("fly_half_back.svg", (-16, -22, 36, 38), tail, (3, 0)),
+              split("fly_half_front.svg", (-19, -17, 26, 26), head, (-9, -2))]
     enemy(cat, "FlyEnemy", "fly", FLY_BOX, fly_body, ((-2, -24, 25, 25), fly_wings, 4),
           ((-2, -18, 20, 19), fly_hit_wings, 2), halves)
 
