@@ -18,6 +18,7 @@
 #include "levels/buildings/Chunk.h"
 #include "levels/buildings/ChunkDuplicator.h"
 #include "levels/buildings/ChunksCreator.h"
+#include "levels/buildings/TilesManager.h"
 #include "levels/buildings/floodfills/FloodFillBuilding.h"
 #include "levels/destructions/Explosion.h"
 #include "levels/items/ItemsManager.h"
@@ -55,18 +56,21 @@ double energyFromName(const std::string& name)
 
 Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) : level(&owner), parts(rectangles)
 {
-    // A block standing where the building goes is cleared away in this frame's block pass.
-    if (level->blocksManager) {
-        for (const auto& block : level->blocksManager->blocks) {
-            if (!block || block->destroyAsap) {
+    // A loose piece lying where the building goes is cleared away in this frame's block and
+    // tile passes: left inside static bricks it would cost the solver every step.
+    const auto clearAway = [this](auto& pieces) {
+        for (const auto& piece : pieces) {
+            if (!piece || piece->destroyAsap) {
                 continue;
             }
-            const platform::Rect area = block->getRectangleArea();
+            const platform::Rect area = piece->getRectangleArea();
             if (std::any_of(parts.begin(), parts.end(), [&](const platform::Rect& part) { return overlaps(area, part); })) {
-                block->destroyAsap = true;
+                piece->destroyAsap = true;
             }
         }
-    }
+    };
+    if (level->blocksManager) clearAway(level->blocksManager->blocks);
+    if (level->tilesManager) clearAway(level->tilesManager->tiles);
 
     basementSprite = std::make_shared<platform::DisplayContainer>();
     if (Utils::world) {

@@ -8,6 +8,7 @@
 #include "levels/buildings/Brick.h"
 #include "levels/buildings/Chunk.h"
 #include "levels/decorations/LevelDecoration.h"
+#include "platform/physics/FixtureBox.h"
 #include "platform/physics/PhysicsHelpers.h"
 
 namespace quakemor {
@@ -67,6 +68,12 @@ void Tile::checkDamages()
 void Tile::updateScreenPosition(const Camera& camera)
 {
     if (Brick* own = brick()) own->updateScreenPosition(camera);
+}
+
+platform::Rect Tile::getRectangleArea() const
+{
+    const Brick* own = brick();
+    return own != nullptr && own->fixture != nullptr ? platform::fixtureBox(*own->fixture) : platform::Rect{};
 }
 
 void Tile::destroyTile()

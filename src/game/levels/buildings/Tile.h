@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/buildings/Brick.h"
+#include "platform/display/Geometry.h"
 
 class b2Body;
 
@@ -33,6 +34,8 @@ public:
     void checkDamages();
     void updateScreenPosition(const Camera& camera);
     void destroyTile();
+    /// The box its brick covers now, px; empty once the brick is gone.
+    platform::Rect getRectangleArea() const;
 
     /// The brick, or null once it is gone.
     Brick* brick() const { return bricks.empty() ? nullptr : bricks.front().get(); }
@@ -40,6 +43,7 @@ public:
     Level* level;
     b2Body* body = nullptr;
     std::vector<std::unique_ptr<Brick>> bricks; ///< one slot
+    bool destroyAsap = false; ///< a building is made where it lies: it goes in this frame's tile pass
 };
 
 } // namespace quakemor

@@ -4,7 +4,11 @@ namespace quakemor {
 
 void TilesManager::update()
 {
-    for (const auto& tile : tiles) {
+    for (auto& tile : tiles) {
+        if (tile && tile->destroyAsap) {
+            tile->destroyTile();
+            tile.reset();
+        }
         if (tile) tile->update();
     }
 }

@@ -7,6 +7,7 @@
 #include "levels/buildings/BlocksManager.h"
 #include "levels/buildings/Building.h"
 #include "levels/buildings/BuildingsManager.h"
+#include "levels/buildings/Tile.h"
 #include "levels/buildings/TilesManager.h"
 
 namespace quakemor {
@@ -173,6 +174,34 @@ end
     EXPECT_EQ(liveBricks(building().bricks), 40);
     level->buildingsManager->preUpdate();
     EXPECT_EQ(level->buildingsManager->buildings.size(), 1u) << "made once";
+}
+
+TEST_F(BuildingTest, LoosePiecesLyingWhereABuildingIsMadeAreClearedAwayInThatFrame)
+{
+    buildCity(1, R"(
+block 0 x=288 y=160
+  BBBB
+end
+building 0 x=2000
+  BBBBBBBBBB
+  BBBBBBBBBB
+end
+)");
+    // The second brick knocked out: the first falls as a tile, the other two as a block.
+    level->fetchAndFlagTheBrickForDestruction(level->blocksManager->blocks.front()->bricks.at(1)->fixture);
+    frames(1);
+    ASSERT_EQ(level->tilesManager->tiles.size(), 1u);
+    Tile& tile = *level->tilesManager->tiles.front();
+    Block& block = *level->blocksManager->blocks.back();
+    // Both come to lie inside the building's future box.
+    tile.body->SetTransform(b2Vec2(2040.0f / 30, 272.0f / 30), 0.0f);
+    block.body->SetTransform(b2Vec2(2080.0f / 30, 272.0f / 30), 0.0f);
+    level->camera->xPos = 2000 - Utils::WIDTH - 15;
+    frames(1);
+    ASSERT_EQ(level->buildingsManager->buildings.size(), 1u);
+    EXPECT_EQ(level->tilesManager->tiles.front(), nullptr) << "the tile is gone, its slot kept";
+    EXPECT_EQ(level->blocksManager->blocks.back(), nullptr);
+    EXPECT_EQ(liveBricks(building().bricks), 20) << "the building itself is whole";
 }
 
 } // namespace
