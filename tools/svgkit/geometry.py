@@ -1,4 +1,4 @@
-"""Polygons as lists of (x, y) points: areas, convex clipping, and outlines made of points."""
+"""Polygons as lists of (x, y) points: areas, convex clipping, and outlines and lines made of points."""
 import math
 
 
@@ -109,3 +109,29 @@ def scallop(cx, cy, r, bumps, phase=0.0, depth=0.13, n=72):
         rr = r * (1 - depth + depth * abs(math.sin(bumps * (a + phase) / 2)) ** 0.5)
         points.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
     return points
+
+
+def evenly_along(polyline, step):
+    """Points spread evenly along a polyline about `step` apart, both ends included (a closed line's
+    end, which is its start, only once)."""
+    lengths = [math.dist(a, b) for a, b in zip(polyline, polyline[1:])]
+    total = sum(lengths)
+    count = max(1, round(total / step))
+    closed = math.dist(polyline[0], polyline[-1]) < 1e-6
+    points = []
+    for i in range(count if closed else count + 1):
+        target = total * i / count
+        k = 0
+        while k < len(lengths) - 1 and target > lengths[k]:
+            target -= lengths[k]
+            k += 1
+        a, b = polyline[k], polyline[k + 1]
+        t = 0.0 if lengths[k] == 0 else min(1.0, target / lengths[k])
+        points.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+    return points
+
+
+def arc_points(cx, cy, rx, ry, start, end, n=12):
+    """n + 1 points on an ellipse from the angle start to end (degrees, clockwise on screen from +x)."""
+    return [(cx + rx * math.cos(math.radians(start + (end - start) * i / n)),
+             cy + ry * math.sin(math.radians(start + (end - start) * i / n))) for i in range(n + 1)]
