@@ -403,6 +403,10 @@ TEST_F(ItemsTest, ItemsAreDrawnAtTruncatedPointsAtTheBackTheLastLiveItemBackmost
     EXPECT_EQ(second->itemSprite->x, -5) << "toward zero";
     EXPECT_EQ(Utils::world->getChildAt(0), second->itemSprite);
     EXPECT_EQ(Utils::world->getChildAt(1), first->itemSprite);
+
+    frames(1); // a whole level frame: the monster goes to the back first, then the items
+    ASSERT_EQ(liveItems().size(), 2u);
+    EXPECT_LT(Utils::world->getChildIndex(first->itemSprite.get()), Utils::world->getChildIndex(hero->bodySprite.get()));
 }
 
 TEST_F(ItemsTest, AHeavyBuildingLossMakesTheMonsterRoarAndNoItem)
