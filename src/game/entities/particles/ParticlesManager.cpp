@@ -72,8 +72,7 @@ Particle* ParticlesManager::pushParticle(const platform::ClipPtr& clip, double x
     if (!clip) {
         return nullptr;
     }
-    Particle& particle = particles[static_cast<std::size_t>(lastUsedParticle)];
-    lastUsedParticle = (lastUsedParticle + 1) % particlesAmount;
+    Particle& particle = take(lastUsedParticle);
     particle.assignNewValues(clip, x, y, xVel, yVel, friction);
     particle.foo = foo;
     particle.foo2 = foo2;
@@ -162,48 +161,9 @@ void ParticlesManager::createSmallTntFireParticles(double x, double y)
     pushParticle(fragment, x, y, vx, vy, 0.98, false, delay);
 }
 
-void ParticlesManager::update()
-{
-    for (Particle& particle : particles) {
-        if (!particle.live()) {
-            continue;
-        }
-        const platform::ClipPtr updated = particle.particleSprite;
-        particle.update();
-        // A rule may have spawned into its own slot: only the clip that ended is freed.
-        if (particle.dead && particle.particleSprite == updated) {
-            particle.removeSprite();
-        }
-    }
-}
-
-void ParticlesManager::updateScreenPosition(const Camera& camera)
-{
-    for (Particle& particle : particles) {
-        if (particle.live()) particle.updateScreenPosition(camera);
-    }
-}
-
-void ParticlesManager::stopAllSprites()
-{
-    for (Particle& particle : particles) {
-        if (particle.live()) particle.stopSprite();
-    }
-}
-
-void ParticlesManager::playAllSprites()
-{
-    for (Particle& particle : particles) {
-        if (particle.live()) particle.playSprite();
-    }
-}
-
 void ParticlesManager::destroyParticlesManager()
 {
-    for (Particle& particle : particles) {
-        particle.removeSprite();
-        particle.level = nullptr;
-    }
+    emptySlots();
     level = nullptr;
 }
 
