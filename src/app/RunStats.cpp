@@ -5,12 +5,20 @@
 #include "Game.h"
 #include "Main.h"
 #include "entities/Hero.h"
+#include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "levels/Level.h"
+#include "levels/items/ItemsManager.h"
 #include "states/LevelState.h"
 
 namespace quakemor::app {
 
-RunStats::LevelCounts RunStats::countsOf(const Level&) { return {}; }
+RunStats::LevelCounts RunStats::countsOf(const Level& level)
+{
+    LevelCounts counts;
+    if (level.enemyBulletsManager) counts.fired = level.enemyBulletsManager->bulletsFired;
+    if (level.itemsManager) counts.collected = level.itemsManager->itemsCollected;
+    return counts;
+}
 
 void RunStats::observe(Main& main)
 {
