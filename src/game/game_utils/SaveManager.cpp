@@ -325,10 +325,9 @@ void SaveManager::Save()
     if (!storeOpened || storeBackend == nullptr) {
         return;
     }
-    const std::string text = LocalData.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (!storeBackend->write(text)) {
-        platform::Trace("The store could not be written");
-    }
+    // A failed write leaves the stored text as it was; the backend says why, once where
+    // saving cannot work at all.
+    storeBackend->write(LocalData.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 void SaveManager::SetBackend(platform::StoreBackend* backend) { storeBackend = backend; }
