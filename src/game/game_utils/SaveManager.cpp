@@ -6,10 +6,10 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
+#include "game_utils/StoreReader.h"
 #include "platform/core/Trace.h"
 #include "platform/store/StoreBackend.h"
 
@@ -24,37 +24,12 @@ namespace {
 platform::StoreBackend* storeBackend = nullptr;
 bool storeOpened = false;
 
-constexpr int STORED_SLOTS = 3;
+constexpr std::size_t STORED_SLOTS = SaveManager::STORED_SLOTS;
 
 // Ranges of the game variables that are used as indices.
 constexpr int MAX_STREAK = 3;
 constexpr int LAST_POWER_UP = 4;
 constexpr int NO_POWER_UP = -1;
-
-// Every GameSlot field with its stored name, in the slot's order.
-template <typename Slot, typename Visit>
-void forEachField(Slot& slot, Visit&& visit)
-{
-    visit("levelUnlocked", slot.levelUnlocked);
-    visit("levelUnlockedEasy", slot.levelUnlockedEasy);
-    visit("levelSeqUnlocked", slot.levelSeqUnlocked);
-    visit("doorUnlocked", slot.doorUnlocked);
-    visit("worldUnlocked", slot.worldUnlocked);
-    visit("levelTime", slot.levelTime);
-    visit("levelItems", slot.levelItems);
-    visit("levelItemsEasy", slot.levelItemsEasy);
-    visit("levelPerfect", slot.levelPerfect);
-    visit("gameProgression", slot.gameProgression);
-    visit("gameVariables", slot.gameVariables);
-    visit("skinUnlocked", slot.skinUnlocked);
-    visit("gameDate1", slot.gameDate1);
-    visit("gameDate2", slot.gameDate2);
-    visit("gameDate3", slot.gameDate3);
-    visit("playerInventory", slot.playerInventory);
-}
-
-template <typename Field>
-constexpr bool IS_DATE = std::is_same_v<std::remove_cvref_t<Field>, GameDate>;
 
 // Whole numbers only; a real with no fraction (3.0) is still the number it says.
 std::optional<std::int64_t> readWholeNumber(const json& value)
@@ -113,8 +88,8 @@ json dateToJson(GameDate date) { return json{{"date", date}}; }
 json slotToJson(const GameSlot& slot)
 {
     json stored = json::object();
-    forEachField(slot, [&stored](const char* name, const auto& field) {
-        if constexpr (IS_DATE<decltype(field)>) {
+    GameSlot::ForEachField(slot, [&stored](const char* name, const auto& field) {
+        if constexpr (IS_GAME_DATE<decltype(field)>) {
             stored[name] = dateToJson(field);
         } else {
             stored[name] = field;
@@ -130,12 +105,12 @@ GameSlot slotFromJson(const json& stored)
     if (!stored.is_object()) {
         return slot;
     }
-    forEachField(slot, [&stored](const char* name, auto& field) {
+    GameSlot::ForEachField(slot, [&stored](const char* name, auto& field) {
         const auto value = stored.find(name);
         if (value == stored.end()) {
             return;
         }
-        if constexpr (IS_DATE<decltype(field)>) {
+        if constexpr (IS_GAME_DATE<decltype(field)>) {
             if (const std::optional<GameDate> date = readDate(*value)) {
                 field = *date;
             }
@@ -155,16 +130,16 @@ GameSlot slotFromJson(const json& stored)
 }
 
 // Replaces, in place, each missing or ill-typed element of a stored slot with the default's,
-// and lengthens short arrays; readable elements, and anything beyond, stay as stored.
+// and lengthens short arrays; readable elements stay as stored.
 void repairSlot(json& stored, const GameSlot& defaults)
 {
     if (!stored.is_object()) {
         stored = slotToJson(defaults);
         return;
     }
-    forEachField(defaults, [&stored](const char* name, const auto& field) {
+    GameSlot::ForEachField(defaults, [&stored](const char* name, const auto& field) {
         json& value = stored[name];
-        if constexpr (IS_DATE<decltype(field)>) {
+        if constexpr (IS_GAME_DATE<decltype(field)>) {
             if (!readDate(value)) {
                 value = dateToJson(field);
             }
@@ -211,7 +186,9 @@ void repairStore()
 
 std::size_t currentSlotIndex()
 {
-    return Utils::CurrentSlot >= 0 && Utils::CurrentSlot < STORED_SLOTS ? static_cast<std::size_t>(Utils::CurrentSlot) : 0;
+    return Utils::CurrentSlot >= 0 && static_cast<std::size_t>(Utils::CurrentSlot) < STORED_SLOTS
+               ? static_cast<std::size_t>(Utils::CurrentSlot)
+               : 0;
 }
 
 // Stored numbers that later index arrays or pick levels are brought back into range.
@@ -231,7 +208,20 @@ void clampIndices(GameSlot::Variables& variables)
     }
 }
 
-// Writes elements 0..N-1 of a stored array, keeping whatever a longer stored array holds beyond.
+// The record in text when it is a store: cut to the store's shape, an object with init.
+std::optional<json> storeFrom(const std::optional<std::string>& text)
+{
+    if (!text) {
+        return std::nullopt;
+    }
+    std::optional<json> record = StoreReader::Read(*text);
+    if (!record || !record->contains("init")) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+// Writes elements 0..N-1 of a stored array.
 template <typename Array>
 void copyInto(json& stored, const Array& field)
 {
@@ -247,27 +237,21 @@ void SaveManager::Init()
     storeOpened = true;
     LocalData = json::object();
 
-    std::optional<std::string> text = storeBackend != nullptr ? storeBackend->read() : std::nullopt;
-    bool initialised = false;
-    if (text) {
-        json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_object() && parsed.contains("init")) {
-            LocalData = std::move(parsed);
-            initialised = true;
-        } else {
-            // Overwriting it would lose whatever the player had: keep it, start afresh.
-            storeBackend->setAside();
-            platform::Trace("The store could not be read; it was set aside and a new one begun");
-        }
+    const std::optional<std::string> text = storeBackend != nullptr ? storeBackend->read() : std::nullopt;
+    std::optional<json> opened = storeFrom(text);
+    if (text && !opened) {
+        // Overwriting it would lose whatever the player had: keep it, start afresh.
+        storeBackend->setAside();
+        platform::Trace("The store could not be read; it was set aside and a new one begun");
     }
-
-    if (initialised) {
+    if (opened) {
+        LocalData = std::move(*opened);
         repairStore();
         Utils::MusicOn = LocalData["MusicOn"].get<bool>();
         Utils::SoundOn = LocalData["SoundOn"].get<bool>();
     } else {
         LocalData["slot"] = json::array();
-        for (int i = 0; i < STORED_SLOTS; ++i) {
+        for (std::size_t i = 0; i < STORED_SLOTS; ++i) {
             LocalData["slot"].push_back(slotToJson(GameSlot()));
         }
         LocalData["MusicOn"] = true;
@@ -300,8 +284,8 @@ void SaveManager::SaveSlot()
     }
     repairStore();
     json& stored = LocalData["slot"][currentSlotIndex()];
-    forEachField(Utils::Slot, [&stored](const char* name, const auto& field) {
-        if constexpr (IS_DATE<decltype(field)>) {
+    GameSlot::ForEachField(Utils::Slot, [&stored](const char* name, const auto& field) {
+        if constexpr (IS_GAME_DATE<decltype(field)>) {
             stored[name] = dateToJson(field);
         } else {
             copyInto(stored[name], field);
@@ -325,8 +309,8 @@ void SaveManager::Save()
     if (!storeOpened || storeBackend == nullptr) {
         return;
     }
-    // A failed write leaves the stored text as it was; the backend says why, once where
-    // saving cannot work at all.
+    // The record holds only the store's shape, so it is small and shallow whatever was read.
+    // A failed write leaves the stored text as it was; the backend says why.
     storeBackend->write(LocalData.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 

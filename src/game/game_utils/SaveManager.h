@@ -18,11 +18,15 @@ class StoreBackend;
 // Each slot field is stored under its GameSlot name. Dates are wrapped in an object so they
 // can never be mistaken for a count.
 //
-// A damaged store never stops the game: an element that is missing or of the wrong type
-// takes its new-slot value, the switches default to on, and a store that cannot be parsed
-// at all is set aside and the game starts as on a first run.
+// A damaged store never stops the game. It is read into this shape only (StoreReader):
+// unknown keys, extra slots and elements are dropped. An element that is missing or of the
+// wrong type takes its new-slot value, the switches default to on, and a store that cannot
+// be read at all is set aside and the game starts as on a first run.
 class SaveManager {
 public:
+    // Slots kept in the store; only Utils::CurrentSlot (0) is used.
+    static constexpr int STORED_SLOTS = 3;
+
     // The open store's record; the sound switch writes its MusicOn and SoundOn directly.
     static nlohmann::json LocalData;
 

@@ -4,7 +4,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <thread>
@@ -13,6 +17,7 @@
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
 #include "platform/core/Trace.h"
+#include "platform/store/FileStoreBackend.h"
 #include "platform/store/MemoryStoreBackend.h"
 
 namespace quakemor {
@@ -194,13 +199,15 @@ protected:
     }
 
     // One start of the app, in the order the game's construction runs it.
-    void startGame()
+    void startGame() { startGame(store); }
+
+    void startGame(platform::StoreBackend& backend)
     {
         SaveManager::Reset();
         Utils::Reset();
         Utils::__width = 800;
         Utils::__height = 480;
-        SaveManager::SetBackend(&store);
+        SaveManager::SetBackend(&backend);
         SaveManager::Init();
         Utils::Init();
         SaveManager::LoadSlot();
@@ -334,7 +341,10 @@ TEST_F(SaveManagerTest, SlotsOneAndTwoAreKeptAsStoredAndRepairedOnlyWhereDamaged
     Utils::Slot.levelUnlocked[10] = true;
     SaveManager::SaveSlot();
 
+    // Only the store's own shape is kept: the unknown key and the element beyond go.
     json expectedSecond = second;
+    expectedSecond.erase("note");
+    expectedSecond["levelTime"].erase(GameSlot::LEVEL_ENTRIES);
     expectedSecond["levelItems"][2] = 0;
     EXPECT_EQ(stored()["slot"][1], expectedSecond);
     json expectedThird = input["slot"][2];
@@ -374,6 +384,16 @@ void shorten(json& array, std::size_t length) { array.erase(array.begin() + stat
 
 const GameSlot NEW_SLOT;
 
+// The store with an unknown key holding arrays nested depth deep.
+std::string deeplyNested(json store, int depth)
+{
+    store["deep"] = 0;
+    const std::string text = store.dump();
+    const std::size_t at = text.find("\"deep\":0") + 7;
+    return text.substr(0, at) + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + text.substr(at + 1);
+}
+
 const std::vector<DamagedStore>& damagedStores()
 {
     static const std::vector<DamagedStore> rows = {
@@ -387,6 +407,8 @@ const std::vector<DamagedStore>& damagedStores()
         // Valid by the grammar, but the parser refuses numbers beyond a double.
         {"number beyond a double", raw(R"({"init":true,"MusicOn":true,"SoundOn":true,"slot":1e400})"), true},
         {"array root", [] { return json::array({goodStore()}).dump(); }, true},
+        // Kept, it would overflow the stack when written back, at every start from then on.
+        {"nested 100,000 deep", [] { return deeplyNested(goodStore(), 100000); }, true},
         {"string root", raw(R"("init")"), true},
         {"null root", raw("null"), true},
         {"object without init", edited([](json& s) { s.erase("init"); }), true},
@@ -489,6 +511,15 @@ const std::vector<DamagedStore>& damagedStores()
              g.gameVariables[GameSlot::VARIABLE_STREAK] = 3;
              g.gameVariables[GameSlot::VARIABLE_POWER_UP] = -1;
          }},
+        {"unknown keys, extra slots and elements beyond ours",
+         edited([](json& s) {
+             s["fromALaterBuild"] = json{{"nested", json::array({1, 2, 3})}};
+             s["slot"].push_back(slotJson(otherSlot()));
+             slotZero(s)["levelTime"].push_back(5);
+             slotZero(s)["gameDate1"]["zone"] = "UTC";
+             slotZero(s)["unknownField"] = json::array({true});
+         }),
+         false},
         {"huge numbers",
          edited([](json& s) {
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 2147483648LL;
@@ -580,6 +611,74 @@ TEST_F(SaveManagerTest, DamagedStoresAreRepairedOrKeptAside)
             EXPECT_FALSE(store.wasSetAside());
         }
     }
+}
+
+// A folder of this process's own under the system's temporary folder.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quakemor-save-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A valid store made big by what is not ours (a later build's key, an array far longer than
+// the field) loads every field of ours, and from the first save on both generations on disk
+// are the store's own size again: later saves stay cheap.
+TEST_F(SaveManagerTest, ABigValidStoreKeepsItsFieldsAndIsWrittenBackAtItsOwnSize)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const json good = goodStore();
+    json big = good;
+    big["fromALaterBuild"] = std::string(4 * 1024 * 1024, 'x');
+    json& levelTime = slotZero(big)["levelTime"];
+    for (int i = 0; i < 500000; ++i) {
+        levelTime.push_back(i);
+    }
+    const std::string text = big.dump();
+    writeFile(folder.path() / "quakemor_02.json", text);
+
+    platform::FileStoreBackend backend(folder.path());
+    startGame(backend);
+    expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
+    EXPECT_FALSE(Utils::MusicOn);
+    EXPECT_TRUE(json::parse(readFile(folder.path() / "quakemor_02.json")) == good) << "our fields, nothing else";
+    EXPECT_TRUE(readFile(folder.path() / "quakemor_02.json.previous") == text) << "the store as it was is kept once";
+
+    Utils::Slot.levelUnlocked[9] = true;
+    SaveManager::SaveSlot();
+    const std::uintmax_t ownSize = good.dump().size() + 1024;
+    EXPECT_LT(fs::file_size(folder.path() / "quakemor_02.json"), ownSize);
+    EXPECT_LT(fs::file_size(folder.path() / "quakemor_02.json.previous"), ownSize);
 }
 
 } // namespace
