@@ -221,6 +221,33 @@ std::optional<json> storeFrom(const std::optional<std::string>& text)
     return record;
 }
 
+// The store as last saved, else its previous generation; nullopt on a first run or when
+// neither can be read.
+std::optional<json> openStore()
+{
+    if (storeBackend == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = storeBackend->read();
+    if (std::optional<json> record = storeFrom(text)) {
+        return record;
+    }
+    if (text) {
+        // Overwriting it would lose whatever the player had: keep it.
+        storeBackend->setAside();
+        platform::Trace("The store could not be read; it was set aside");
+    }
+    const std::optional<std::string> previous = storeBackend->readPrevious();
+    if (std::optional<json> record = storeFrom(previous)) {
+        platform::Trace("The store's previous generation was used: at most the last save is lost");
+        return record;
+    }
+    if (text || previous) {
+        platform::Trace("No earlier store could be read either; a new store was begun");
+    }
+    return std::nullopt;
+}
+
 // Writes elements 0..N-1 of a stored array.
 template <typename Array>
 void copyInto(json& stored, const Array& field)
@@ -237,13 +264,7 @@ void SaveManager::Init()
     storeOpened = true;
     LocalData = json::object();
 
-    const std::optional<std::string> text = storeBackend != nullptr ? storeBackend->read() : std::nullopt;
-    std::optional<json> opened = storeFrom(text);
-    if (text && !opened) {
-        // Overwriting it would lose whatever the player had: keep it, start afresh.
-        storeBackend->setAside();
-        platform::Trace("The store could not be read; it was set aside and a new one begun");
-    }
+    std::optional<json> opened = openStore();
     if (opened) {
         LocalData = std::move(*opened);
         repairStore();

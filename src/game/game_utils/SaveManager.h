@@ -20,8 +20,9 @@ class StoreBackend;
 //
 // A damaged store never stops the game. It is read into this shape only (StoreReader):
 // unknown keys, extra slots and elements are dropped. An element that is missing or of the
-// wrong type takes its new-slot value, the switches default to on, and a store that cannot
-// be read at all is set aside and the game starts as on a first run.
+// wrong type takes its new-slot value, the switches default to on. A store that cannot be
+// read at all is set aside and its previous generation is used instead, so the damage costs
+// at most the last save; with neither, the game starts as on a first run.
 class SaveManager {
 public:
     // Slots kept in the store; only Utils::CurrentSlot (0) is used.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
 #include "platform/core/Trace.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/MemoryStoreBackend.h"
+#include "platform/store/StoreLimits.h"
 
 namespace quakemor {
 namespace {
@@ -394,6 +398,20 @@ std::string deeplyNested(json store, int depth)
            std::string(static_cast<std::size_t>(depth), ']') + text.substr(at + 1);
 }
 
+// One byte changed so that the text no longer parses: a letter of the first false.
+std::string withAFlippedByte(std::string text)
+{
+    text[text.find("false") + 1] ^= 0x01;
+    return text;
+}
+
+// A number somewhere in the middle that no double can hold.
+std::string withANumberBeyondADouble(std::string text)
+{
+    const std::size_t at = text.find("\"levelTime\":[") + 13;
+    return text.substr(0, at) + "1e400" + text.substr(text.find(',', at));
+}
+
 const std::vector<DamagedStore>& damagedStores()
 {
     static const std::vector<DamagedStore> rows = {
@@ -613,6 +631,53 @@ TEST_F(SaveManagerTest, DamagedStoresAreRepairedOrKeptAside)
     }
 }
 
+// The progressed slot is saved, then a later one; the store is then damaged. The game goes
+// on from the save before, every field of it, and keeps the damaged store aside.
+TEST_F(SaveManagerTest, AStoreThatCannotBeReadFallsBackToThePreviousGeneration)
+{
+    struct Case {
+        const char* name;
+        std::string (*damage)(std::string);
+    };
+    const Case cases[] = {
+        {"one flipped byte", withAFlippedByte},
+        {"a number beyond a double", withANumberBeyondADouble},
+        {"nested 100,000 deep", [](std::string text) { return deeplyNested(json::parse(text), 100000); }},
+        {"truncated", [](std::string text) { return text.substr(0, text.size() / 3); }},
+        {"an array at its root", [](std::string text) { return "[" + text + "]"; }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        store = platform::MemoryStoreBackend(goodStore().dump());
+        startGame();
+        GameSlot later = progressedSlot();
+        later.levelUnlocked[5] = true;
+        later.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 6;
+        Utils::Slot = later;
+        SaveManager::SaveSlot();
+        const std::string damaged = row.damage(store.text().value());
+        store.setText(damaged);
+        traces.clear();
+
+        startGame();
+
+        expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
+        EXPECT_FALSE(Utils::MusicOn);
+        EXPECT_FALSE(Utils::SoundOn);
+        EXPECT_EQ(store.asideText(), damaged);
+        EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                                [](const std::string& line) { return line.find("previous generation") != std::string::npos; }),
+                  1);
+
+        // From here on the game saves as usual.
+        Utils::Slot.levelUnlocked[7] = true;
+        SaveManager::SaveSlot();
+        const GameSlot saved = Utils::Slot;
+        startGame();
+        expectSameSlot(Utils::Slot, saved, startedAt);
+    }
+}
+
 // A folder of this process's own under the system's temporary folder.
 class TemporaryFolder {
 public:
@@ -647,6 +712,78 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+// The same on disk, with the damages only a file can have. A store the game may not read is
+// left as it is and nothing is saved over it.
+TEST_F(SaveManagerTest, ADamagedStoreFileFallsBackToThePreviousGenerationOnDisk)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    struct Case {
+        const char* name;
+        void (*damage)(const fs::path& file);
+        bool leftInPlace;
+    };
+    const Case cases[] = {
+        {"one flipped byte", [](const fs::path& file) { writeFile(file, withAFlippedByte(readFile(file))); }, false},
+        {"a number beyond a double",
+         [](const fs::path& file) { writeFile(file, withANumberBeyondADouble(readFile(file))); }, false},
+        {"nested 100,000 deep",
+         [](const fs::path& file) { writeFile(file, deeplyNested(json::parse(readFile(file)), 100000)); }, false},
+        {"over the size cap", [](const fs::path& file) { fs::resize_file(file, platform::StoreLimits::MAX_BYTES + 1); },
+         false},
+        {"may not be read", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.leftInPlace && ::geteuid() == 0) {
+            continue; // permissions do not deny root
+        }
+        const fs::path dataDir = folder.path() / row.name;
+        const fs::path file = dataDir / "quakemor_02.json";
+        {
+            platform::FileStoreBackend backend(dataDir);
+            startGame(backend);
+            Utils::Slot = progressedSlot();
+            SaveManager::SaveSlot();
+            Utils::Slot.levelUnlocked[5] = true;
+            SaveManager::SaveSlot();
+            SaveManager::Reset();
+        }
+        row.damage(file);
+        const auto damagedSize = fs::file_size(file);
+        traces.clear();
+
+        platform::FileStoreBackend backend(dataDir);
+        startGame(backend);
+        expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
+        Utils::Slot.levelUnlocked[9] = true;
+        SaveManager::SaveSlot();
+        SaveManager::SaveGameVariables();
+        const GameSlot played = Utils::Slot;
+        SaveManager::Reset();
+
+        if (row.leftInPlace) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(fs::file_size(file), damagedSize) << "left as it was";
+            EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                                    [](const std::string& line) { return line.find("without saving") != std::string::npos; }),
+                      1);
+            continue;
+        }
+        bool keptAside = false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataDir)) {
+            keptAside = keptAside || (entry.path().filename().string().rfind("quakemor_02.json.broken-", 0) == 0 &&
+                                      entry.file_size() == damagedSize);
+        }
+        EXPECT_TRUE(keptAside);
+        platform::FileStoreBackend restarted(dataDir);
+        startGame(restarted);
+        expectSameSlot(Utils::Slot, played, startedAt);
+        SaveManager::Reset();
+    }
 }
 
 // A valid store made big by what is not ours (a later build's key, an array far longer than
