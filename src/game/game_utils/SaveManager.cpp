@@ -10,6 +10,7 @@
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
 #include "game_utils/StoreReader.h"
+#include "levels/collisions/PunchMachineCollision.h"
 #include "platform/core/Trace.h"
 #include "platform/store/StoreBackend.h"
 
@@ -26,10 +27,29 @@ bool storeOpened = false;
 
 constexpr std::size_t STORED_SLOTS = SaveManager::STORED_SLOTS;
 
-// Ranges of the game variables that are used as indices.
 constexpr int MAX_STREAK = 3;
 constexpr int LAST_POWER_UP = 4;
 constexpr int NO_POWER_UP = -1;
+
+// A stored game variable that the game uses as an index, a count or a switch: the range the
+// game relies on, and what a value below or above it becomes at load.
+struct StoredRange {
+    int variable;
+    const char* meaning;
+    int lowest;
+    int highest;
+    int belowBecomes;
+    int aboveBecomes;
+};
+
+constexpr StoredRange STORED_RANGES[] = {
+    {GameSlot::VARIABLE_LAST_LEVEL, "level to start from", 1, Utils::LAST_LEVEL, 1, 1},
+    {GameSlot::VARIABLE_GOOGLE_SIGN_IN, "sign-in switch", 0, 1, 0, 0},
+    {GameSlot::VARIABLE_STREAK, "win streak", 0, MAX_STREAK, 0, 0},
+    {GameSlot::VARIABLE_POWER_UP, "stored power-up", NO_POWER_UP, LAST_POWER_UP, NO_POWER_UP, NO_POWER_UP},
+    {GameSlot::VARIABLE_POWER_UP_AMOUNT, "power-up uses", 0, PunchMachineCollision::POWER_UP_USES, 0,
+     PunchMachineCollision::POWER_UP_USES},
+};
 
 // Whole numbers only; a real with no fraction (3.0) is still the number it says.
 std::optional<std::int64_t> readWholeNumber(const json& value)
@@ -191,20 +211,20 @@ std::size_t currentSlotIndex()
                : 0;
 }
 
-// Stored numbers that later index arrays or pick levels are brought back into range.
-void clampIndices(GameSlot::Variables& variables)
+// Stored numbers that later index arrays, count uses or switch things are brought back into
+// the range the game relies on, each with a trace line.
+void clampStoredNumbers(GameSlot::Variables& variables)
 {
-    int& level = variables[GameSlot::VARIABLE_LAST_LEVEL];
-    if (level < 1 || level > Utils::LAST_LEVEL) {
-        level = 1;
-    }
-    int& streak = variables[GameSlot::VARIABLE_STREAK];
-    if (streak < 0 || streak > MAX_STREAK) {
-        streak = 0;
-    }
-    int& powerUp = variables[GameSlot::VARIABLE_POWER_UP];
-    if (powerUp < NO_POWER_UP || powerUp > LAST_POWER_UP) {
-        powerUp = NO_POWER_UP;
+    for (const StoredRange& range : STORED_RANGES) {
+        int& value = variables[static_cast<std::size_t>(range.variable)];
+        if (value >= range.lowest && value <= range.highest) {
+            continue;
+        }
+        const int clamped = value < range.lowest ? range.belowBecomes : range.aboveBecomes;
+        platform::Trace("Stored game variable " + std::to_string(range.variable) + " (" + range.meaning + ") was " +
+                        std::to_string(value) + ", outside " + std::to_string(range.lowest) + ".." +
+                        std::to_string(range.highest) + "; it is now " + std::to_string(clamped));
+        value = clamped;
     }
 }
 
@@ -294,7 +314,7 @@ void SaveManager::LoadSlot()
         }
     }
     GameSlot loaded = slotFromJson(stored != nullptr ? *stored : json());
-    clampIndices(loaded.gameVariables);
+    clampStoredNumbers(loaded.gameVariables);
     Utils::Slot = loaded;
 }
 

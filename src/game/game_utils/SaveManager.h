@@ -20,9 +20,10 @@ class StoreBackend;
 //
 // A damaged store never stops the game. It is read into this shape only (StoreReader):
 // unknown keys, extra slots and elements are dropped. An element that is missing or of the
-// wrong type takes its new-slot value, the switches default to on. A store that cannot be
-// read at all is set aside and its previous generation is used instead, so the damage costs
-// at most the last save; with neither, the game starts as on a first run.
+// wrong type takes its new-slot value, the switches default to on, and the game variables
+// used as indices, counts or switches are brought into range at load. A store that cannot
+// be read at all is set aside and its previous generation is used instead, so the damage
+// costs at most the last save; with neither, the game starts as on a first run.
 class SaveManager {
 public:
     // Slots kept in the store; only Utils::CurrentSlot (0) is used.
@@ -33,7 +34,8 @@ public:
 
     // Opens the store, repairs what is damaged, or creates it on the first run; then saves.
     static void Init();
-    // Stored slot 0 into Utils::Slot, with the numbers used as indices brought into range.
+    // Stored slot 0 into Utils::Slot, with the numbers used as indices, counts or switches
+    // brought into range (one trace line each).
     static void LoadSlot();
     // Utils::Slot into stored slot 0, then Save.
     static void SaveSlot();

@@ -493,41 +493,52 @@ const std::vector<DamagedStore>& damagedStores()
              g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 0;
              g.playerInventory[7] = 0;
          }},
-        {"indices above range",
+        // The HUD adds to the uses and shows them as a frame: at INT_MAX that overflowed.
+        {"indices, counts and switches above range",
          edited([](json& s) {
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 16;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_STREAK] = 4;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP] = 5;
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = std::numeric_limits<int>::max();
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_GOOGLE_SIGN_IN] = 2;
          }),
          false, false, false,
          [](GameSlot& g) {
              g.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 1;
              g.gameVariables[GameSlot::VARIABLE_STREAK] = 0;
              g.gameVariables[GameSlot::VARIABLE_POWER_UP] = -1;
+             g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 3;
+             g.gameVariables[GameSlot::VARIABLE_GOOGLE_SIGN_IN] = 0;
          }},
-        {"indices below range",
+        {"indices, counts and switches below range",
          edited([](json& s) {
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 0;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_STREAK] = -1;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP] = -2;
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = std::numeric_limits<int>::min();
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_GOOGLE_SIGN_IN] = -1;
          }),
          false, false, false,
          [](GameSlot& g) {
              g.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 1;
              g.gameVariables[GameSlot::VARIABLE_STREAK] = 0;
              g.gameVariables[GameSlot::VARIABLE_POWER_UP] = -1;
+             g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 0;
+             g.gameVariables[GameSlot::VARIABLE_GOOGLE_SIGN_IN] = 0;
          }},
         {"indices at the edges of their range",
          edited([](json& s) {
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 15;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_STREAK] = 3;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP] = -1;
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = 3;
          }),
          false, false, false,
          [](GameSlot& g) {
              g.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 15;
              g.gameVariables[GameSlot::VARIABLE_STREAK] = 3;
              g.gameVariables[GameSlot::VARIABLE_POWER_UP] = -1;
+             g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 3;
          }},
         {"unknown keys, extra slots and elements beyond ours",
          edited([](json& s) {
@@ -629,6 +640,32 @@ TEST_F(SaveManagerTest, DamagedStoresAreRepairedOrKeptAside)
             EXPECT_FALSE(store.wasSetAside());
         }
     }
+}
+
+TEST_F(SaveManagerTest, EachNumberBroughtIntoRangeLeavesOneTraceLine)
+{
+    store.setText(edited([](json& s) {
+        json& variables = slotZero(s)["gameVariables"];
+        variables[GameSlot::VARIABLE_LAST_LEVEL] = 99;
+        variables[GameSlot::VARIABLE_STREAK] = -5;
+        variables[GameSlot::VARIABLE_POWER_UP] = 7;
+        variables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = std::numeric_limits<int>::max();
+    })());
+
+    startGame();
+
+    std::vector<std::string> lines;
+    for (const std::string& line : traces) {
+        if (line.rfind("Stored game variable ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("variable 0 (level to start from) was 99"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("variable 26 (win streak) was -5"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("variable 30 (stored power-up) was 7"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("variable 31 (power-up uses) was 2147483647, outside 0..3; it is now 3"), std::string::npos)
+        << lines[3];
 }
 
 // The progressed slot is saved, then a later one; the store is then damaged. The game goes
