@@ -2,11 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 namespace quakemor {
 
 // Milliseconds since the epoch, as the store keeps its dates.
 using GameDate = std::int64_t;
+
+// Whether a slot field is one of the dates (the others are arrays).
+template <typename Field>
+constexpr bool IS_GAME_DATE = std::is_same_v<std::remove_cvref_t<Field>, GameDate>;
 
 // One save slot. Only slot 0 is used; slots 1 and 2 are created with the store and kept.
 class GameSlot {
@@ -63,6 +68,29 @@ public:
 
     // 19 December 1986, 01:20, local time.
     static GameDate DefaultDate();
+
+    // Calls visit(storedName, field) for every field, in the slot's order; the store keeps
+    // each field under this name.
+    template <typename Slot, typename Visit>
+    static void ForEachField(Slot& slot, Visit&& visit)
+    {
+        visit("levelUnlocked", slot.levelUnlocked);
+        visit("levelUnlockedEasy", slot.levelUnlockedEasy);
+        visit("levelSeqUnlocked", slot.levelSeqUnlocked);
+        visit("doorUnlocked", slot.doorUnlocked);
+        visit("worldUnlocked", slot.worldUnlocked);
+        visit("levelTime", slot.levelTime);
+        visit("levelItems", slot.levelItems);
+        visit("levelItemsEasy", slot.levelItemsEasy);
+        visit("levelPerfect", slot.levelPerfect);
+        visit("gameProgression", slot.gameProgression);
+        visit("gameVariables", slot.gameVariables);
+        visit("skinUnlocked", slot.skinUnlocked);
+        visit("gameDate1", slot.gameDate1);
+        visit("gameDate2", slot.gameDate2);
+        visit("gameDate3", slot.gameDate3);
+        visit("playerInventory", slot.playerInventory);
+    }
 };
 
 } // namespace quakemor

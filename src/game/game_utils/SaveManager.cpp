@@ -6,10 +6,11 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
+#include "game_utils/StoreReader.h"
+#include "levels/collisions/PunchMachineCollision.h"
 #include "platform/core/Trace.h"
 #include "platform/store/StoreBackend.h"
 
@@ -24,37 +25,31 @@ namespace {
 platform::StoreBackend* storeBackend = nullptr;
 bool storeOpened = false;
 
-constexpr int STORED_SLOTS = 3;
+constexpr std::size_t STORED_SLOTS = SaveManager::STORED_SLOTS;
 
-// Ranges of the game variables that are used as indices.
 constexpr int MAX_STREAK = 3;
 constexpr int LAST_POWER_UP = 4;
 constexpr int NO_POWER_UP = -1;
 
-// Every GameSlot field with its stored name, in the slot's order.
-template <typename Slot, typename Visit>
-void forEachField(Slot& slot, Visit&& visit)
-{
-    visit("levelUnlocked", slot.levelUnlocked);
-    visit("levelUnlockedEasy", slot.levelUnlockedEasy);
-    visit("levelSeqUnlocked", slot.levelSeqUnlocked);
-    visit("doorUnlocked", slot.doorUnlocked);
-    visit("worldUnlocked", slot.worldUnlocked);
-    visit("levelTime", slot.levelTime);
-    visit("levelItems", slot.levelItems);
-    visit("levelItemsEasy", slot.levelItemsEasy);
-    visit("levelPerfect", slot.levelPerfect);
-    visit("gameProgression", slot.gameProgression);
-    visit("gameVariables", slot.gameVariables);
-    visit("skinUnlocked", slot.skinUnlocked);
-    visit("gameDate1", slot.gameDate1);
-    visit("gameDate2", slot.gameDate2);
-    visit("gameDate3", slot.gameDate3);
-    visit("playerInventory", slot.playerInventory);
-}
+// A stored game variable that the game uses as an index, a count or a switch: the range the
+// game relies on, and what a value below or above it becomes at load.
+struct StoredRange {
+    int variable;
+    const char* meaning;
+    int lowest;
+    int highest;
+    int belowBecomes;
+    int aboveBecomes;
+};
 
-template <typename Field>
-constexpr bool IS_DATE = std::is_same_v<std::remove_cvref_t<Field>, GameDate>;
+constexpr StoredRange STORED_RANGES[] = {
+    {GameSlot::VARIABLE_LAST_LEVEL, "level to start from", 1, Utils::LAST_LEVEL, 1, 1},
+    {GameSlot::VARIABLE_GOOGLE_SIGN_IN, "sign-in switch", 0, 1, 0, 0},
+    {GameSlot::VARIABLE_STREAK, "win streak", 0, MAX_STREAK, 0, 0},
+    {GameSlot::VARIABLE_POWER_UP, "stored power-up", NO_POWER_UP, LAST_POWER_UP, NO_POWER_UP, NO_POWER_UP},
+    {GameSlot::VARIABLE_POWER_UP_AMOUNT, "power-up uses", 0, PunchMachineCollision::POWER_UP_USES, 0,
+     PunchMachineCollision::POWER_UP_USES},
+};
 
 // Whole numbers only; a real with no fraction (3.0) is still the number it says.
 std::optional<std::int64_t> readWholeNumber(const json& value)
@@ -113,8 +108,8 @@ json dateToJson(GameDate date) { return json{{"date", date}}; }
 json slotToJson(const GameSlot& slot)
 {
     json stored = json::object();
-    forEachField(slot, [&stored](const char* name, const auto& field) {
-        if constexpr (IS_DATE<decltype(field)>) {
+    GameSlot::ForEachField(slot, [&stored](const char* name, const auto& field) {
+        if constexpr (IS_GAME_DATE<decltype(field)>) {
             stored[name] = dateToJson(field);
         } else {
             stored[name] = field;
@@ -130,12 +125,12 @@ GameSlot slotFromJson(const json& stored)
     if (!stored.is_object()) {
         return slot;
     }
-    forEachField(slot, [&stored](const char* name, auto& field) {
+    GameSlot::ForEachField(slot, [&stored](const char* name, auto& field) {
         const auto value = stored.find(name);
         if (value == stored.end()) {
             return;
         }
-        if constexpr (IS_DATE<decltype(field)>) {
+        if constexpr (IS_GAME_DATE<decltype(field)>) {
             if (const std::optional<GameDate> date = readDate(*value)) {
                 field = *date;
             }
@@ -155,16 +150,16 @@ GameSlot slotFromJson(const json& stored)
 }
 
 // Replaces, in place, each missing or ill-typed element of a stored slot with the default's,
-// and lengthens short arrays; readable elements, and anything beyond, stay as stored.
+// and lengthens short arrays; readable elements stay as stored.
 void repairSlot(json& stored, const GameSlot& defaults)
 {
     if (!stored.is_object()) {
         stored = slotToJson(defaults);
         return;
     }
-    forEachField(defaults, [&stored](const char* name, const auto& field) {
+    GameSlot::ForEachField(defaults, [&stored](const char* name, const auto& field) {
         json& value = stored[name];
-        if constexpr (IS_DATE<decltype(field)>) {
+        if constexpr (IS_GAME_DATE<decltype(field)>) {
             if (!readDate(value)) {
                 value = dateToJson(field);
             }
@@ -211,27 +206,69 @@ void repairStore()
 
 std::size_t currentSlotIndex()
 {
-    return Utils::CurrentSlot >= 0 && Utils::CurrentSlot < STORED_SLOTS ? static_cast<std::size_t>(Utils::CurrentSlot) : 0;
+    return Utils::CurrentSlot >= 0 && static_cast<std::size_t>(Utils::CurrentSlot) < STORED_SLOTS
+               ? static_cast<std::size_t>(Utils::CurrentSlot)
+               : 0;
 }
 
-// Stored numbers that later index arrays or pick levels are brought back into range.
-void clampIndices(GameSlot::Variables& variables)
+// Stored numbers that later index arrays, count uses or switch things are brought back into
+// the range the game relies on, each with a trace line.
+void clampStoredNumbers(GameSlot::Variables& variables)
 {
-    int& level = variables[GameSlot::VARIABLE_LAST_LEVEL];
-    if (level < 1 || level > Utils::LAST_LEVEL) {
-        level = 1;
-    }
-    int& streak = variables[GameSlot::VARIABLE_STREAK];
-    if (streak < 0 || streak > MAX_STREAK) {
-        streak = 0;
-    }
-    int& powerUp = variables[GameSlot::VARIABLE_POWER_UP];
-    if (powerUp < NO_POWER_UP || powerUp > LAST_POWER_UP) {
-        powerUp = NO_POWER_UP;
+    for (const StoredRange& range : STORED_RANGES) {
+        int& value = variables[static_cast<std::size_t>(range.variable)];
+        if (value >= range.lowest && value <= range.highest) {
+            continue;
+        }
+        const int clamped = value < range.lowest ? range.belowBecomes : range.aboveBecomes;
+        platform::Trace("Stored game variable " + std::to_string(range.variable) + " (" + range.meaning + ") was " +
+                        std::to_string(value) + ", outside " + std::to_string(range.lowest) + ".." +
+                        std::to_string(range.highest) + "; it is now " + std::to_string(clamped));
+        value = clamped;
     }
 }
 
-// Writes elements 0..N-1 of a stored array, keeping whatever a longer stored array holds beyond.
+// The record in text when it is a store: cut to the store's shape, an object with init.
+std::optional<json> storeFrom(const std::optional<std::string>& text)
+{
+    if (!text) {
+        return std::nullopt;
+    }
+    std::optional<json> record = StoreReader::Read(*text);
+    if (!record || !record->contains("init")) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+// The store as last saved, else its previous generation; nullopt on a first run or when
+// neither can be read.
+std::optional<json> openStore()
+{
+    if (storeBackend == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = storeBackend->read();
+    if (std::optional<json> record = storeFrom(text)) {
+        return record;
+    }
+    if (text) {
+        // Overwriting it would lose whatever the player had: keep it.
+        storeBackend->setAside();
+        platform::Trace("The store could not be read; it was set aside");
+    }
+    const std::optional<std::string> previous = storeBackend->readPrevious();
+    if (std::optional<json> record = storeFrom(previous)) {
+        platform::Trace("The store's previous generation was used: at most the last save is lost");
+        return record;
+    }
+    if (text || previous) {
+        platform::Trace("No earlier store could be read either; a new store was begun");
+    }
+    return std::nullopt;
+}
+
+// Writes elements 0..N-1 of a stored array.
 template <typename Array>
 void copyInto(json& stored, const Array& field)
 {
@@ -247,27 +284,15 @@ void SaveManager::Init()
     storeOpened = true;
     LocalData = json::object();
 
-    std::optional<std::string> text = storeBackend != nullptr ? storeBackend->read() : std::nullopt;
-    bool initialised = false;
-    if (text) {
-        json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_object() && parsed.contains("init")) {
-            LocalData = std::move(parsed);
-            initialised = true;
-        } else {
-            // Overwriting it would lose whatever the player had: keep it, start afresh.
-            storeBackend->setAside();
-            platform::Trace("The store could not be read; it was set aside and a new one begun");
-        }
-    }
-
-    if (initialised) {
+    std::optional<json> opened = openStore();
+    if (opened) {
+        LocalData = std::move(*opened);
         repairStore();
         Utils::MusicOn = LocalData["MusicOn"].get<bool>();
         Utils::SoundOn = LocalData["SoundOn"].get<bool>();
     } else {
         LocalData["slot"] = json::array();
-        for (int i = 0; i < STORED_SLOTS; ++i) {
+        for (std::size_t i = 0; i < STORED_SLOTS; ++i) {
             LocalData["slot"].push_back(slotToJson(GameSlot()));
         }
         LocalData["MusicOn"] = true;
@@ -289,7 +314,7 @@ void SaveManager::LoadSlot()
         }
     }
     GameSlot loaded = slotFromJson(stored != nullptr ? *stored : json());
-    clampIndices(loaded.gameVariables);
+    clampStoredNumbers(loaded.gameVariables);
     Utils::Slot = loaded;
 }
 
@@ -300,8 +325,8 @@ void SaveManager::SaveSlot()
     }
     repairStore();
     json& stored = LocalData["slot"][currentSlotIndex()];
-    forEachField(Utils::Slot, [&stored](const char* name, const auto& field) {
-        if constexpr (IS_DATE<decltype(field)>) {
+    GameSlot::ForEachField(Utils::Slot, [&stored](const char* name, const auto& field) {
+        if constexpr (IS_GAME_DATE<decltype(field)>) {
             stored[name] = dateToJson(field);
         } else {
             copyInto(stored[name], field);
@@ -325,10 +350,9 @@ void SaveManager::Save()
     if (!storeOpened || storeBackend == nullptr) {
         return;
     }
-    const std::string text = LocalData.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (!storeBackend->write(text)) {
-        platform::Trace("The store could not be written");
-    }
+    // The record holds only the store's shape, so it is small and shallow whatever was read.
+    // A failed write leaves the stored text as it was; the backend says why.
+    storeBackend->write(LocalData.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 void SaveManager::SetBackend(platform::StoreBackend* backend) { storeBackend = backend; }

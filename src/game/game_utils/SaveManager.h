@@ -18,17 +18,24 @@ class StoreBackend;
 // Each slot field is stored under its GameSlot name. Dates are wrapped in an object so they
 // can never be mistaken for a count.
 //
-// A damaged store never stops the game: an element that is missing or of the wrong type
-// takes its new-slot value, the switches default to on, and a store that cannot be parsed
-// at all is set aside and the game starts as on a first run.
+// A damaged store never stops the game. It is read into this shape only (StoreReader):
+// unknown keys, extra slots and elements are dropped. An element that is missing or of the
+// wrong type takes its new-slot value, the switches default to on, and the game variables
+// used as indices, counts or switches are brought into range at load. A store that cannot
+// be read at all is set aside and its previous generation is used instead, so the damage
+// costs at most the last save; with neither, the game starts as on a first run.
 class SaveManager {
 public:
+    // Slots kept in the store; only Utils::CurrentSlot (0) is used.
+    static constexpr int STORED_SLOTS = 3;
+
     // The open store's record; the sound switch writes its MusicOn and SoundOn directly.
     static nlohmann::json LocalData;
 
     // Opens the store, repairs what is damaged, or creates it on the first run; then saves.
     static void Init();
-    // Stored slot 0 into Utils::Slot, with the numbers used as indices brought into range.
+    // Stored slot 0 into Utils::Slot, with the numbers used as indices, counts or switches
+    // brought into range (one trace line each).
     static void LoadSlot();
     // Utils::Slot into stored slot 0, then Save.
     static void SaveSlot();

@@ -1,10 +1,9 @@
 #include "platform/store/FileStoreBackend.h"
 
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/core/Trace.h"
+#include "platform/store/StoreLimits.h"
 
 namespace quakemor::platform {
 
@@ -21,6 +21,44 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+constexpr std::string_view PREVIOUS_MARK = ".previous";
+
+std::string describe(int error) { return std::generic_category().message(error); }
+
+fs::path folderOf(const fs::path& file)
+{
+    fs::path folder = file.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+fs::path previousOf(const fs::path& file) { return folderOf(file) / (file.filename().string() + std::string(PREVIOUS_MARK)); }
+
+bool isLink(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error));
+}
+
+bool pathExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+// The path a chain of symbolic links ends at, which may not exist yet; still a link when
+// the chain loops or runs too long.
+fs::path followLinks(fs::path path)
+{
+    for (int hop = 0; hop < StoreLimits::MAX_LINK_HOPS && isLink(path); ++hop) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = target.is_absolute() ? target : folderOf(path) / target;
+    }
+    return path;
+}
 
 // Makes a rename inside the folder durable. Folders on some file systems cannot be synced
 // (EINVAL); the rename itself has happened, so that is not a failure.
@@ -53,6 +91,93 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
+// A temporary file beside file, filled, synced and renamed over it. error is errno when
+// the file could not be replaced.
+bool writeAtomically(const fs::path& file, const std::string& text, int& error)
+{
+    const fs::path folder = folderOf(file);
+    const std::string pattern = (folder / (file.filename().string() + std::string(TEMPORARY_MARK) + "XXXXXX")).string();
+    std::vector<char> temporary(pattern.begin(), pattern.end());
+    temporary.push_back('\0');
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    bool stored = writeAll(fd, text) && ::fsync(fd) == 0;
+    if (!stored) {
+        error = errno;
+    }
+    // close can report a failed delayed write, so its result counts too.
+    if (::close(fd) != 0 && stored) {
+        error = errno;
+        stored = false;
+    }
+    if (stored && ::rename(temporary.data(), file.c_str()) != 0) {
+        error = errno;
+        stored = false;
+    }
+    if (!stored) {
+        ::unlink(temporary.data());
+        return false;
+    }
+    // The file is replaced already; only its durability is in doubt.
+    if (!syncFolder(folder)) {
+        Trace("The store's folder could not be synced: " + describe(errno));
+    }
+    return true;
+}
+
+enum class ReadOutcome { Read, Absent, NotAStore, Denied };
+
+// A whole regular file of at most StoreLimits::MAX_BYTES into text. error is errno when
+// the outcome is Denied.
+ReadOutcome readBounded(const fs::path& path, std::string& text, int& error)
+{
+    // Non-blocking so a pipe or device at the store's path cannot hang the start-up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = errno;
+        return error == ENOENT || error == ENOTDIR ? ReadOutcome::Absent : ReadOutcome::Denied;
+    }
+    ReadOutcome outcome = ReadOutcome::Read;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+        outcome = ReadOutcome::Denied;
+    } else if (!S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_size) > StoreLimits::MAX_BYTES) {
+        outcome = ReadOutcome::NotAStore;
+    } else {
+        text.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    std::array<char, 64 * 1024> buffer;
+    while (outcome == ReadOutcome::Read) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got == 0) {
+            break;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            outcome = ReadOutcome::Denied;
+        } else if (text.size() + static_cast<std::size_t>(got) > StoreLimits::MAX_BYTES) {
+            outcome = ReadOutcome::NotAStore; // it grew while being read
+        } else {
+            text.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    if (outcome != ReadOutcome::Read) {
+        text.clear();
+    }
+    return outcome;
+}
+
+// Failures that the next save would meet again: where the store is, not how full the disk is.
+bool isLasting(int error) { return error != ENOSPC && error != EDQUOT && error != EIO && error != EINTR; }
+
 std::string localTimestamp()
 {
     const std::time_t now = std::time(nullptr);
@@ -63,61 +188,47 @@ std::string localTimestamp()
     return stamp;
 }
 
-bool pathExists(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
 } // namespace
 
 // An empty folder means the current one: "" cannot be opened to sync or list.
 FileStoreBackend::FileStoreBackend(std::filesystem::path dataDir, std::string storeName)
-    : dataDir_(dataDir.empty() ? fs::path(".") : std::move(dataDir)), fileName_(std::move(storeName) + ".json"),
-      storePath_(dataDir_ / fileName_)
+    : dataDir_(dataDir.empty() ? fs::path(".") : std::move(dataDir)), storePath_(dataDir_ / (storeName + ".json"))
 {
 }
 
+fs::path FileStoreBackend::storeFile() const { return followLinks(storePath_); }
+
 std::optional<std::string> FileStoreBackend::read()
 {
-    // Non-blocking so a pipe or device at the store's path cannot hang the start-up.
-    const int fd = ::open(storePath_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (pathExists(storePath_)) {
-            setAside();
-        }
-        return std::nullopt;
-    }
+    const fs::path file = storeFile();
     std::string text;
-    struct stat info {};
-    bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                    static_cast<unsigned long long>(info.st_size) <= MAX_STORE_BYTES;
-    if (readable) {
-        text.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    char buffer[64 * 1024];
-    while (readable) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) {
-            break;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            readable = false;
-        } else if (text.size() + static_cast<std::size_t>(got) > MAX_STORE_BYTES) {
-            readable = false;
-        } else {
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(fd);
-    if (!readable) {
+    int error = 0;
+    switch (readBounded(file, text, error)) {
+    case ReadOutcome::Read:
+        storedText_ = text;
+        return text;
+    case ReadOutcome::Absent:
+        storedText_.reset();
+        break;
+    case ReadOutcome::NotAStore:
         setAside();
-        return std::nullopt;
+        break;
+    case ReadOutcome::Denied:
+        storedText_.reset();
+        stopSaving(file, "may not be read", error);
+        break;
     }
-    return text;
+    return std::nullopt;
+}
+
+std::optional<std::string> FileStoreBackend::readPrevious()
+{
+    std::string text;
+    int error = 0;
+    if (readBounded(followLinks(previousOf(storeFile())), text, error) == ReadOutcome::Read) {
+        return text;
+    }
+    return std::nullopt;
 }
 
 bool FileStoreBackend::write(const std::string& text)
@@ -125,66 +236,107 @@ bool FileStoreBackend::write(const std::string& text)
     if (writesRefused_) {
         return false;
     }
-    std::error_code error;
-    fs::create_directories(dataDir_, error);
+    if (storedText_ == text) {
+        return true;
+    }
+    std::error_code ignored;
+    fs::create_directories(dataDir_, ignored);
+    const fs::path file = storeFile();
+    if (!mayReplace(file)) {
+        return false;
+    }
     if (!temporariesChecked_) {
-        removeStaleTemporaries();
+        removeStaleTemporaries(file);
         temporariesChecked_ = true;
     }
 
-    const std::string pattern = (dataDir_ / (fileName_ + std::string(TEMPORARY_MARK) + "XXXXXX")).string();
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
+    int previousError = 0;
+    const bool previousKept = !storedText_ || writeAtomically(followLinks(previousOf(file)), *storedText_, previousError);
+    int error = 0;
+    if (!writeAtomically(file, text, error)) {
+        if (isLasting(error)) {
+            stopSaving(file, "may not be written", error);
+        } else {
+            Trace("The store could not be written: " + describe(error));
+        }
         return false;
     }
-    bool stored = writeAll(fd, text) && ::fsync(fd) == 0;
-    // close can report a failed delayed write, so its result counts too.
-    stored = (::close(fd) == 0) && stored;
-    stored = stored && ::rename(temporary.data(), storePath_.c_str()) == 0;
-    if (!stored) {
-        ::unlink(temporary.data());
-        return false;
+    // Saving the progress matters more than keeping the generation before it.
+    if (!previousKept) {
+        Trace("The store was written, but its previous generation could not be kept: " + describe(previousError));
     }
-    return syncFolder(dataDir_);
+    storedText_ = text;
+    return true;
 }
 
 void FileStoreBackend::setAside()
 {
-    if (!pathExists(storePath_)) {
+    storedText_.reset();
+    const fs::path file = storeFile();
+    if (writesRefused_ || !pathExists(file) || !mayReplace(file)) {
         return;
     }
-    const std::string base = fileName_ + ".broken-" + localTimestamp();
-    fs::path aside = dataDir_ / base;
+    const fs::path folder = folderOf(file);
+    const std::string base = file.filename().string() + ".broken-" + localTimestamp();
+    fs::path aside = folder / base;
     for (int counter = 1; pathExists(aside); ++counter) {
-        aside = dataDir_ / (base + "-" + std::to_string(counter));
+        aside = folder / (base + "-" + std::to_string(counter));
     }
     std::error_code error;
-    fs::rename(storePath_, aside, error);
+    fs::rename(file, aside, error);
     if (error) {
-        writesRefused_ = true;
-        Trace("Store could not be set aside, saving is off: " + error.message());
+        stopSaving(file, "could not be set aside", error.value());
         return;
     }
-    syncFolder(dataDir_);
+    syncFolder(folder);
     Trace("Damaged store kept as " + aside.string());
 }
 
-void FileStoreBackend::removeStaleTemporaries()
+bool FileStoreBackend::mayReplace(const fs::path& file)
 {
-    const std::string prefix = fileName_ + std::string(TEMPORARY_MARK);
+    if (isLink(file)) {
+        stopSaving(file, "is a link that leads round in a loop", ELOOP);
+        return false;
+    }
+    // A store made read-only stays so, though a rename in its folder could replace it.
+    if (pathExists(file) && ::access(file.c_str(), W_OK) != 0) {
+        const int denied = errno;
+        if (denied != ENOENT) {
+            stopSaving(file, "may not be written", denied);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FileStoreBackend::stopSaving(const fs::path& file, std::string_view what, int error)
+{
+    if (writesRefused_) {
+        return;
+    }
+    writesRefused_ = true;
+    Trace("The store " + file.string() + " " + std::string(what) + " (" + describe(error) +
+          "): it is left as it is and the game runs without saving");
+}
+
+void FileStoreBackend::removeStaleTemporaries(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    const std::array<std::string, 2> prefixes{name + std::string(TEMPORARY_MARK),
+                                              name + std::string(PREVIOUS_MARK) + std::string(TEMPORARY_MARK)};
     std::error_code error;
-    fs::directory_iterator entries(dataDir_, error);
+    fs::directory_iterator entries(folderOf(file), error);
     if (error) {
         return;
     }
     std::vector<fs::path> stale;
     for (const fs::directory_entry& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-            entry.is_regular_file(error)) {
-            stale.push_back(entry.path());
+        const std::string entryName = entry.path().filename().string();
+        for (const std::string& prefix : prefixes) {
+            if (entryName.size() > prefix.size() && entryName.compare(0, prefix.size(), prefix) == 0 &&
+                entry.is_regular_file(error)) {
+                stale.push_back(entry.path());
+            }
         }
     }
     for (const fs::path& path : stale) {

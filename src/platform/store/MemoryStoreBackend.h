@@ -15,6 +15,8 @@ public:
     explicit MemoryStoreBackend(std::string text);
 
     std::optional<std::string> read() override;
+    std::optional<std::string> readPrevious() override;
+    // The text held before becomes the previous generation, as on disk.
     bool write(const std::string& text) override;
     // Moves the stored text to asideText(); the store then reads as absent.
     void setAside() override;
@@ -22,6 +24,9 @@ public:
     // nullopt: no store exists.
     void setText(std::optional<std::string> text);
     const std::optional<std::string>& text() const { return text_; }
+    // nullopt: no previous generation exists.
+    void setPreviousText(std::optional<std::string> text);
+    const std::optional<std::string>& previousText() const { return previousText_; }
     int writeCount() const { return writeCount_; }
     bool wasSetAside() const { return asideText_.has_value(); }
     // The text last set aside.
@@ -29,6 +34,7 @@ public:
 
 private:
     std::optional<std::string> text_;
+    std::optional<std::string> previousText_;
     std::optional<std::string> asideText_;
     int writeCount_ = 0;
 };

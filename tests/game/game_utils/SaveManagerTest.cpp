@@ -2,18 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
 #include "platform/core/Trace.h"
+#include "platform/store/FileStoreBackend.h"
 #include "platform/store/MemoryStoreBackend.h"
+#include "platform/store/StoreLimits.h"
 
 namespace quakemor {
 namespace {
@@ -194,13 +203,15 @@ protected:
     }
 
     // One start of the app, in the order the game's construction runs it.
-    void startGame()
+    void startGame() { startGame(store); }
+
+    void startGame(platform::StoreBackend& backend)
     {
         SaveManager::Reset();
         Utils::Reset();
         Utils::__width = 800;
         Utils::__height = 480;
-        SaveManager::SetBackend(&store);
+        SaveManager::SetBackend(&backend);
         SaveManager::Init();
         Utils::Init();
         SaveManager::LoadSlot();
@@ -334,7 +345,10 @@ TEST_F(SaveManagerTest, SlotsOneAndTwoAreKeptAsStoredAndRepairedOnlyWhereDamaged
     Utils::Slot.levelUnlocked[10] = true;
     SaveManager::SaveSlot();
 
+    // Only the store's own shape is kept: the unknown key and the element beyond go.
     json expectedSecond = second;
+    expectedSecond.erase("note");
+    expectedSecond["levelTime"].erase(GameSlot::LEVEL_ENTRIES);
     expectedSecond["levelItems"][2] = 0;
     EXPECT_EQ(stored()["slot"][1], expectedSecond);
     json expectedThird = input["slot"][2];
@@ -374,6 +388,30 @@ void shorten(json& array, std::size_t length) { array.erase(array.begin() + stat
 
 const GameSlot NEW_SLOT;
 
+// The store with an unknown key holding arrays nested depth deep.
+std::string deeplyNested(json store, int depth)
+{
+    store["deep"] = 0;
+    const std::string text = store.dump();
+    const std::size_t at = text.find("\"deep\":0") + 7;
+    return text.substr(0, at) + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + text.substr(at + 1);
+}
+
+// One byte changed so that the text no longer parses: a letter of the first false.
+std::string withAFlippedByte(std::string text)
+{
+    text[text.find("false") + 1] ^= 0x01;
+    return text;
+}
+
+// A number somewhere in the middle that no double can hold.
+std::string withANumberBeyondADouble(std::string text)
+{
+    const std::size_t at = text.find("\"levelTime\":[") + 13;
+    return text.substr(0, at) + "1e400" + text.substr(text.find(',', at));
+}
+
 const std::vector<DamagedStore>& damagedStores()
 {
     static const std::vector<DamagedStore> rows = {
@@ -387,6 +425,8 @@ const std::vector<DamagedStore>& damagedStores()
         // Valid by the grammar, but the parser refuses numbers beyond a double.
         {"number beyond a double", raw(R"({"init":true,"MusicOn":true,"SoundOn":true,"slot":1e400})"), true},
         {"array root", [] { return json::array({goodStore()}).dump(); }, true},
+        // Kept, it would overflow the stack when written back, at every start from then on.
+        {"nested 100,000 deep", [] { return deeplyNested(goodStore(), 100000); }, true},
         {"string root", raw(R"("init")"), true},
         {"null root", raw("null"), true},
         {"object without init", edited([](json& s) { s.erase("init"); }), true},
@@ -453,42 +493,62 @@ const std::vector<DamagedStore>& damagedStores()
              g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 0;
              g.playerInventory[7] = 0;
          }},
-        {"indices above range",
+        // The HUD adds to the uses and shows them as a frame: at INT_MAX that overflowed.
+        {"indices, counts and switches above range",
          edited([](json& s) {
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 16;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_STREAK] = 4;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP] = 5;
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = std::numeric_limits<int>::max();
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_GOOGLE_SIGN_IN] = 2;
          }),
          false, false, false,
          [](GameSlot& g) {
              g.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 1;
              g.gameVariables[GameSlot::VARIABLE_STREAK] = 0;
              g.gameVariables[GameSlot::VARIABLE_POWER_UP] = -1;
+             g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 3;
+             g.gameVariables[GameSlot::VARIABLE_GOOGLE_SIGN_IN] = 0;
          }},
-        {"indices below range",
+        {"indices, counts and switches below range",
          edited([](json& s) {
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 0;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_STREAK] = -1;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP] = -2;
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = std::numeric_limits<int>::min();
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_GOOGLE_SIGN_IN] = -1;
          }),
          false, false, false,
          [](GameSlot& g) {
              g.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 1;
              g.gameVariables[GameSlot::VARIABLE_STREAK] = 0;
              g.gameVariables[GameSlot::VARIABLE_POWER_UP] = -1;
+             g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 0;
+             g.gameVariables[GameSlot::VARIABLE_GOOGLE_SIGN_IN] = 0;
          }},
         {"indices at the edges of their range",
          edited([](json& s) {
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 15;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_STREAK] = 3;
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP] = -1;
+             slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = 3;
          }),
          false, false, false,
          [](GameSlot& g) {
              g.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 15;
              g.gameVariables[GameSlot::VARIABLE_STREAK] = 3;
              g.gameVariables[GameSlot::VARIABLE_POWER_UP] = -1;
+             g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 3;
          }},
+        {"unknown keys, extra slots and elements beyond ours",
+         edited([](json& s) {
+             s["fromALaterBuild"] = json{{"nested", json::array({1, 2, 3})}};
+             s["slot"].push_back(slotJson(otherSlot()));
+             slotZero(s)["levelTime"].push_back(5);
+             slotZero(s)["gameDate1"]["zone"] = "UTC";
+             slotZero(s)["unknownField"] = json::array({true});
+         }),
+         false},
         {"huge numbers",
          edited([](json& s) {
              slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 2147483648LL;
@@ -580,6 +640,219 @@ TEST_F(SaveManagerTest, DamagedStoresAreRepairedOrKeptAside)
             EXPECT_FALSE(store.wasSetAside());
         }
     }
+}
+
+TEST_F(SaveManagerTest, EachNumberBroughtIntoRangeLeavesOneTraceLine)
+{
+    store.setText(edited([](json& s) {
+        json& variables = slotZero(s)["gameVariables"];
+        variables[GameSlot::VARIABLE_LAST_LEVEL] = 99;
+        variables[GameSlot::VARIABLE_STREAK] = -5;
+        variables[GameSlot::VARIABLE_POWER_UP] = 7;
+        variables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = std::numeric_limits<int>::max();
+    })());
+
+    startGame();
+
+    std::vector<std::string> lines;
+    for (const std::string& line : traces) {
+        if (line.rfind("Stored game variable ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("variable 0 (level to start from) was 99"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("variable 26 (win streak) was -5"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("variable 30 (stored power-up) was 7"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("variable 31 (power-up uses) was 2147483647, outside 0..3; it is now 3"), std::string::npos)
+        << lines[3];
+}
+
+// The progressed slot is saved, then a later one; the store is then damaged. The game goes
+// on from the save before, every field of it, and keeps the damaged store aside.
+TEST_F(SaveManagerTest, AStoreThatCannotBeReadFallsBackToThePreviousGeneration)
+{
+    struct Case {
+        const char* name;
+        std::string (*damage)(std::string);
+    };
+    const Case cases[] = {
+        {"one flipped byte", withAFlippedByte},
+        {"a number beyond a double", withANumberBeyondADouble},
+        {"nested 100,000 deep", [](std::string text) { return deeplyNested(json::parse(text), 100000); }},
+        {"truncated", [](std::string text) { return text.substr(0, text.size() / 3); }},
+        {"an array at its root", [](std::string text) { return "[" + text + "]"; }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        store = platform::MemoryStoreBackend(goodStore().dump());
+        startGame();
+        GameSlot later = progressedSlot();
+        later.levelUnlocked[5] = true;
+        later.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 6;
+        Utils::Slot = later;
+        SaveManager::SaveSlot();
+        const std::string damaged = row.damage(store.text().value());
+        store.setText(damaged);
+        traces.clear();
+
+        startGame();
+
+        expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
+        EXPECT_FALSE(Utils::MusicOn);
+        EXPECT_FALSE(Utils::SoundOn);
+        EXPECT_EQ(store.asideText(), damaged);
+        EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                                [](const std::string& line) { return line.find("previous generation") != std::string::npos; }),
+                  1);
+
+        // From here on the game saves as usual.
+        Utils::Slot.levelUnlocked[7] = true;
+        SaveManager::SaveSlot();
+        const GameSlot saved = Utils::Slot;
+        startGame();
+        expectSameSlot(Utils::Slot, saved, startedAt);
+    }
+}
+
+// A folder of this process's own under the system's temporary folder.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quakemor-save-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The same on disk, with the damages only a file can have. A store the game may not read is
+// left as it is and nothing is saved over it.
+TEST_F(SaveManagerTest, ADamagedStoreFileFallsBackToThePreviousGenerationOnDisk)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    struct Case {
+        const char* name;
+        void (*damage)(const fs::path& file);
+        bool leftInPlace;
+    };
+    const Case cases[] = {
+        {"one flipped byte", [](const fs::path& file) { writeFile(file, withAFlippedByte(readFile(file))); }, false},
+        {"a number beyond a double",
+         [](const fs::path& file) { writeFile(file, withANumberBeyondADouble(readFile(file))); }, false},
+        {"nested 100,000 deep",
+         [](const fs::path& file) { writeFile(file, deeplyNested(json::parse(readFile(file)), 100000)); }, false},
+        {"over the size cap", [](const fs::path& file) { fs::resize_file(file, platform::StoreLimits::MAX_BYTES + 1); },
+         false},
+        {"may not be read", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.leftInPlace && ::geteuid() == 0) {
+            continue; // permissions do not deny root
+        }
+        const fs::path dataDir = folder.path() / row.name;
+        const fs::path file = dataDir / "quakemor_02.json";
+        {
+            platform::FileStoreBackend backend(dataDir);
+            startGame(backend);
+            Utils::Slot = progressedSlot();
+            SaveManager::SaveSlot();
+            Utils::Slot.levelUnlocked[5] = true;
+            SaveManager::SaveSlot();
+            SaveManager::Reset();
+        }
+        row.damage(file);
+        const auto damagedSize = fs::file_size(file);
+        traces.clear();
+
+        platform::FileStoreBackend backend(dataDir);
+        startGame(backend);
+        expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
+        Utils::Slot.levelUnlocked[9] = true;
+        SaveManager::SaveSlot();
+        SaveManager::SaveGameVariables();
+        const GameSlot played = Utils::Slot;
+        SaveManager::Reset();
+
+        if (row.leftInPlace) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(fs::file_size(file), damagedSize) << "left as it was";
+            EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                                    [](const std::string& line) { return line.find("without saving") != std::string::npos; }),
+                      1);
+            continue;
+        }
+        bool keptAside = false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataDir)) {
+            keptAside = keptAside || (entry.path().filename().string().rfind("quakemor_02.json.broken-", 0) == 0 &&
+                                      entry.file_size() == damagedSize);
+        }
+        EXPECT_TRUE(keptAside);
+        platform::FileStoreBackend restarted(dataDir);
+        startGame(restarted);
+        expectSameSlot(Utils::Slot, played, startedAt);
+        SaveManager::Reset();
+    }
+}
+
+// A valid store made big by what is not ours (a later build's key, an array far longer than
+// the field) loads every field of ours, and from the first save on both generations on disk
+// are the store's own size again: later saves stay cheap.
+TEST_F(SaveManagerTest, ABigValidStoreKeepsItsFieldsAndIsWrittenBackAtItsOwnSize)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const json good = goodStore();
+    json big = good;
+    big["fromALaterBuild"] = std::string(4 * 1024 * 1024, 'x');
+    json& levelTime = slotZero(big)["levelTime"];
+    for (int i = 0; i < 500000; ++i) {
+        levelTime.push_back(i);
+    }
+    const std::string text = big.dump();
+    writeFile(folder.path() / "quakemor_02.json", text);
+
+    platform::FileStoreBackend backend(folder.path());
+    startGame(backend);
+    expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
+    EXPECT_FALSE(Utils::MusicOn);
+    EXPECT_TRUE(json::parse(readFile(folder.path() / "quakemor_02.json")) == good) << "our fields, nothing else";
+    EXPECT_TRUE(readFile(folder.path() / "quakemor_02.json.previous") == text) << "the store as it was is kept once";
+
+    Utils::Slot.levelUnlocked[9] = true;
+    SaveManager::SaveSlot();
+    const std::uintmax_t ownSize = good.dump().size() + 1024;
+    EXPECT_LT(fs::file_size(folder.path() / "quakemor_02.json"), ownSize);
+    EXPECT_LT(fs::file_size(folder.path() / "quakemor_02.json.previous"), ownSize);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/core/Trace.h"
+#include "platform/store/StoreLimits.h"
 
 namespace quakemor::platform {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(FileStoreBackendTest, ReadsBackExactlyWhatItWrote)
         EXPECT_EQ(backend.read(), text) << "a shorter write must leave no tail of the longer one";
         EXPECT_EQ(FileStoreBackend(folder).read(), text);
     }
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"quakemor_02.json"});
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"quakemor_02.json", "quakemor_02.json.previous"}));
 }
 
 TEST_F(FileStoreBackendTest, CreatesAMissingDataFolder)
@@ -193,29 +194,38 @@ TEST_F(FileStoreBackendTest, AStoreThatCannotBeReadIsKeptAsideNotReplaced)
         {"far too big to be a store",
          [](const fs::path& store) {
              writeFile(store, "{");
-             fs::resize_file(store, FileStoreBackend::MAX_STORE_BYTES + 1);
+             fs::resize_file(store, StoreLimits::MAX_BYTES + 1);
          }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         const fs::path dataDir = folder / row.name;
         fs::create_directory(dataDir);
+        {
+            FileStoreBackend earlier(dataDir);
+            ASSERT_TRUE(earlier.write("first save"));
+            ASSERT_TRUE(earlier.write("second save"));
+        }
         FileStoreBackend backend(dataDir);
+        fs::remove(backend.storePath());
         row.make(backend.storePath());
 
         EXPECT_EQ(backend.read(), std::nullopt);
+        EXPECT_EQ(backend.readPrevious(), "first save");
         ASSERT_TRUE(backend.write("new"));
 
         EXPECT_EQ(backend.read(), "new");
+        EXPECT_EQ(backend.readPrevious(), "first save") << "what was set aside never becomes the previous generation";
         const std::vector<std::string> names = namesIn(dataDir);
-        ASSERT_EQ(names.size(), 2u);
+        ASSERT_EQ(names.size(), 3u);
         ASSERT_EQ(names[0], "quakemor_02.json");
         ASSERT_TRUE(isAsideName(names[1])) << names[1];
+        ASSERT_EQ(names[2], "quakemor_02.json.previous");
         const fs::path aside = dataDir / names[1];
         if (fs::is_directory(aside)) {
             EXPECT_EQ(readFile(aside / "inside"), "kept");
         } else {
-            EXPECT_EQ(fs::file_size(aside), FileStoreBackend::MAX_STORE_BYTES + 1);
+            EXPECT_EQ(fs::file_size(aside), StoreLimits::MAX_BYTES + 1);
         }
     }
 }
@@ -258,6 +268,135 @@ TEST_F(FileStoreBackendTest, DefaultDataDirIsTheUsersDataFolder)
     }
 }
 
+TEST_F(FileStoreBackendTest, EachWriteThatChangesTheStoreKeepsTheTextItReplacedAsThePreviousGeneration)
+{
+    FileStoreBackend backend(folder);
+    EXPECT_EQ(backend.readPrevious(), std::nullopt);
+    ASSERT_TRUE(backend.write("first"));
+    EXPECT_EQ(backend.readPrevious(), std::nullopt) << "a first store has no generation before it";
+
+    ASSERT_TRUE(backend.write("second"));
+    EXPECT_EQ(backend.readPrevious(), "first");
+    // Saving what is stored already changes nothing, so the older generation stays.
+    ASSERT_TRUE(backend.write("second"));
+    EXPECT_EQ(backend.readPrevious(), "first");
+
+    // A later start reads the store and rotates from what it read.
+    FileStoreBackend restarted(folder);
+    EXPECT_EQ(restarted.read(), "second");
+    EXPECT_EQ(restarted.readPrevious(), "first");
+    ASSERT_TRUE(restarted.write("third"));
+    EXPECT_EQ(restarted.read(), "third");
+    EXPECT_EQ(restarted.readPrevious(), "second");
+    EXPECT_EQ(readFile(folder / "quakemor_02.json.previous"), "second");
+}
+
+TEST_F(FileStoreBackendTest, ASymbolicLinkAtTheStorePathIsFollowedNeverReplaced)
+{
+    struct Case {
+        const char* name;
+        // Makes the link (or links) at store; returns the file they lead to.
+        fs::path (*make)(const fs::path& store, const fs::path& elsewhere);
+    };
+    const Case cases[] = {
+        {"absolute link",
+         [](const fs::path& store, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "save.json", store);
+             return elsewhere / "save.json";
+         }},
+        {"relative link",
+         [](const fs::path& store, const fs::path& elsewhere) {
+             fs::create_symlink(fs::path("..") / elsewhere.filename() / "save.json", store);
+             return elsewhere / "save.json";
+         }},
+        {"link to a link",
+         [](const fs::path& store, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "save.json", elsewhere / "middle.json");
+             fs::create_symlink(elsewhere / "middle.json", store);
+             return elsewhere / "save.json";
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const fs::path dataDir = folder / (std::string(row.name) + " data");
+        const fs::path elsewhere = folder / (std::string(row.name) + " elsewhere");
+        fs::create_directories(dataDir);
+        fs::create_directories(elsewhere);
+        FileStoreBackend backend(dataDir);
+        const fs::path target = row.make(backend.storePath(), elsewhere);
+        EXPECT_EQ(backend.read(), std::nullopt) << "a link that leads to no file yet is a first run";
+
+        ASSERT_TRUE(backend.write("first"));
+        ASSERT_TRUE(backend.write("second"));
+
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
+        EXPECT_EQ(readFile(target), "second");
+        EXPECT_EQ(readFile(target.string() + ".previous"), "first") << "the previous generation lives beside the file";
+        EXPECT_EQ(FileStoreBackend(dataDir).read(), "second");
+        EXPECT_EQ(FileStoreBackend(dataDir).readPrevious(), "first");
+
+        // Setting the file aside keeps the link, which then leads to the next store written.
+        backend.setAside();
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
+        EXPECT_FALSE(fs::exists(target));
+        ASSERT_TRUE(backend.write("third"));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
+        EXPECT_EQ(readFile(target), "third");
+        EXPECT_EQ(namesIn(dataDir), std::vector<std::string>{"quakemor_02.json"}) << "nothing but the link here";
+        int asideCount = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+            asideCount += name.rfind("save.json.broken-", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(asideCount, 1);
+    }
+}
+
+TEST_F(FileStoreBackendTest, AStoreThatMayNotBeReadOrWrittenIsLeftAsItIsAndSavingStopsWithOneTraceLine)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not deny root";
+    }
+    struct Case {
+        const char* name;
+        fs::perms storeMode;
+        fs::perms folderMode;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"a store that may not be read", fs::perms::none, fs::perms::owner_all, false},
+        {"a read-only store", fs::perms::owner_read, fs::perms::owner_all, true},
+        {"a folder that may not be written", fs::perms::owner_read | fs::perms::owner_write,
+         fs::perms::owner_read | fs::perms::owner_exec, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const fs::path dataDir = folder / row.name;
+        fs::create_directory(dataDir);
+        ASSERT_TRUE(FileStoreBackend(dataDir).write("kept"));
+        const fs::path store = dataDir / "quakemor_02.json";
+        fs::permissions(store, row.storeMode);
+        fs::permissions(dataDir, row.folderMode);
+        std::vector<std::string> traces;
+        SetTraceSink([&traces](std::string_view line) { traces.emplace_back(line); });
+
+        FileStoreBackend backend(dataDir);
+        EXPECT_EQ(backend.read().has_value(), row.readable);
+        EXPECT_FALSE(backend.write("new"));
+        EXPECT_FALSE(backend.write("newer"));
+        backend.setAside();
+
+        SetTraceSink([](std::string_view) {});
+        fs::permissions(dataDir, fs::perms::owner_all);
+        fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readFile(store), "kept");
+        EXPECT_EQ(namesIn(dataDir), std::vector<std::string>{"quakemor_02.json"});
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_NE(traces[0].find("without saving"), std::string::npos) << traces[0];
+    }
+}
+
 // A store of real size (a few hundred KB), recognisable as one of two versions.
 std::string realSizedStore(const std::string& which)
 {
@@ -282,13 +421,17 @@ TEST_F(FileStoreBackendTest, StoreStaysWholeWhenTheWriterIsKilledMidWrite)
     ASSERT_GT(first.size(), 200u * 1024u);
     ASSERT_EQ(nlohmann::json::parse(second)["which"], "second");
 
-    // Time a write on this disk so the kills land inside writes, whatever it is.
+    // Time a writer's first two writes on this disk (the second also keeps the previous
+    // generation) so the kills land inside writes, whatever the disk is.
     const auto writeStarted = std::chrono::steady_clock::now();
-    ASSERT_TRUE(FileStoreBackend(folder).write(second));
-    ASSERT_TRUE(FileStoreBackend(folder).write(first));
-    const auto writeTime = (std::chrono::steady_clock::now() - writeStarted) / 2;
+    {
+        FileStoreBackend writer(folder);
+        ASSERT_TRUE(writer.write(second));
+        ASSERT_TRUE(writer.write(first));
+    }
+    const auto twoWrites = std::chrono::steady_clock::now() - writeStarted;
     const auto longestDelay = std::clamp<std::chrono::steady_clock::duration>(
-        writeTime * 3, std::chrono::milliseconds(2), std::chrono::milliseconds(25));
+        twoWrites * 3 / 2, std::chrono::milliseconds(2), std::chrono::milliseconds(25));
 
     std::mt19937 random(20240611);
     std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(longestDelay).count());
@@ -318,14 +461,19 @@ TEST_F(FileStoreBackendTest, StoreStaysWholeWhenTheWriterIsKilledMidWrite)
         ASSERT_TRUE(*text == first || *text == second)
             << "round " << round << ": a store of " << text->size() << " bytes is neither version";
         readsOfSecond += *text == second ? 1 : 0;
-        ASSERT_LE(countNamed("quakemor_02.json.tmp-"), 1) << "round " << round;
+        if (const std::optional<std::string> previous = FileStoreBackend(folder).readPrevious()) {
+            ASSERT_TRUE(*previous == first || *previous == second)
+                << "round " << round << ": a previous generation of " << previous->size() << " bytes is neither version";
+        }
+        ASSERT_LE(countNamed("quakemor_02.json.tmp-") + countNamed("quakemor_02.json.previous.tmp-"), 1)
+            << "round " << round;
         ASSERT_EQ(countNamed("quakemor_02.json.broken-"), 0) << "round " << round;
     }
     EXPECT_GT(readsOfSecond, 0) << "the writer never finished a write: the kills came too early";
     EXPECT_LT(readsOfSecond, ROUNDS);
 
     ASSERT_TRUE(FileStoreBackend(folder).write(first));
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"quakemor_02.json"});
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"quakemor_02.json", "quakemor_02.json.previous"}));
     EXPECT_EQ(FileStoreBackend(folder).read(), first);
 }
 
