@@ -6,10 +6,9 @@
 
 namespace quakemor::app {
 
-std::optional<std::multimap<int, ScriptedEvent>> parseInputScript(const std::string& text, const std::string& label,
-                                                                  std::string& error)
+std::optional<InputScript> parseInputScript(const std::string& text, const std::string& label, std::string& error)
 {
-    std::multimap<int, ScriptedEvent> events;
+    InputScript events;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -57,7 +56,7 @@ std::optional<std::multimap<int, ScriptedEvent>> parseInputScript(const std::str
     return events;
 }
 
-std::optional<std::multimap<int, ScriptedEvent>> readInputScript(const std::string& path, std::string& error)
+std::optional<InputScript> readInputScript(const std::string& path, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -15,11 +15,14 @@ struct ScriptedEvent {
     double y = 0.0;
 };
 
+// The events of a run by the tick at whose start they arrive.
+using InputScript = std::multimap<int, ScriptedEvent>;
+
 // Reads "F press X Y", "F release X Y", "F tap X Y", "F key back", "F key space";
 // blank lines and lines starting with '#' are skipped. A tap is a press and a release in tick F.
 // On a bad line returns nullopt and sets error to "FILE:LINE: what is wrong".
-std::optional<std::multimap<int, ScriptedEvent>> parseInputScript(const std::string& text, const std::string& label,
-                                                                  std::string& error);
-std::optional<std::multimap<int, ScriptedEvent>> readInputScript(const std::string& path, std::string& error);
+[[nodiscard]] std::optional<InputScript> parseInputScript(const std::string& text, const std::string& label,
+                                                          std::string& error);
+[[nodiscard]] std::optional<InputScript> readInputScript(const std::string& path, std::string& error);
 
 } // namespace quakemor::app

@@ -1,18 +1,23 @@
 #include "app/StateReport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
 #include "Main.h"
 #include "Utils.h"
+#include "app/RunStats.h"
 #include "entities/Hero.h"
+#include "entities/enemies/EnemiesManager.h"
 #include "levels/Level.h"
 #include "levels/buildings/BuildingsManager.h"
 #include "states/LevelState.h"
 
 namespace quakemor::app {
 
-std::string stateReportJson(Main& main, int ticks, int levelsWon)
+std::string stateReportJson(Main& main, int ticks, const RunStats& stats)
 {
     nlohmann::json report;
     IState* screen = main.game().currentState();
@@ -27,8 +32,18 @@ std::string stateReportJson(Main& main, int ticks, int levelsWon)
     const bool city = level != nullptr && level->buildingsManager;
     report["bricks_alive"] = city ? nlohmann::json(level->buildingsManager->bricksAlive()) : nlohmann::json(nullptr);
     report["bricks_destroyed"] = city ? nlohmann::json(level->buildingsManager->bricksDestroyed) : nlohmann::json(nullptr);
-    report["enemies_alive"] = nullptr;
-    report["levels_won"] = levelsWon;
+    const bool roster = level != nullptr && level->enemiesManager;
+    report["enemies_alive"] =
+        roster ? nlohmann::json(std::count_if(level->enemiesManager->enemies.begin(), level->enemiesManager->enemies.end(),
+                                              [](const auto& enemy) { return enemy != nullptr; }))
+               : nlohmann::json(nullptr);
+    report["levels_won"] = stats.levelsWon;
+    report["game_overs"] = stats.gameOvers;
+    report["energy_min"] = std::isfinite(stats.energyMin) ? nlohmann::json(stats.energyMin) : nlohmann::json(nullptr);
+    report["enemies_spawned"] = stats.enemiesSpawned;
+    report["enemies_destroyed"] = stats.enemiesDestroyed;
+    report["bullets_fired"] = stats.bulletsFired;
+    report["items_collected"] = stats.itemsCollected;
     const char* panel = levelScreen != nullptr ? levelScreen->panelShown() : nullptr;
     report["panel"] = panel != nullptr ? nlohmann::json(panel) : nlohmann::json(nullptr);
     return report.dump(2) + "\n";

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RunStats.h"
 #include "app/StateReport.h"
 #include "entities/Hero.h"
 #include "game/GameFixture.h"
@@ -13,7 +14,7 @@ namespace {
 
 class StateReportTest : public GameFixture {
 protected:
-    nlohmann::json report() { return nlohmann::json::parse(app::stateReportJson(*main, 7, 0)); }
+    nlohmann::json report() { return nlohmann::json::parse(app::stateReportJson(*main, 7, app::RunStats{})); }
 };
 
 TEST_F(StateReportTest, TheLevelScreenReportsItsMonsterAndThePanelOnScreen)

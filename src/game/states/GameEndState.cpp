@@ -6,7 +6,6 @@
 #include "SoundSystem.h"
 #include "Utils.h"
 #include "game_utils/AchievementsManager.h"
-#include "interfaces/panels/MenuBackgroundPanel.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/display/Stage.h"
 
@@ -17,26 +16,14 @@ GameEndState::~GameEndState() = default;
 
 void GameEndState::enterState(Game& game)
 {
-    container = std::make_shared<platform::DisplayContainer>();
-    container->scaleX = container->scaleY = Utils::GFX_SCALE;
-    Utils::rootMovie->addChild(container);
-
-    menuBackgroundPanel = std::make_shared<MenuBackgroundPanel>();
-    menuBackgroundPanel->x = Utils::WIDTH * 0.5;
-    menuBackgroundPanel->y = Utils::HEIGHT * 0.5;
-    container->addChild(menuBackgroundPanel);
-
+    openMenu();
     endingBackground = platform::ArtCatalogue::Create("EndingBackground");
     endingBackground->x = (Utils::WIDTH - endingBackground->width()) * 0.5;
     endingBackground->y = (Utils::HEIGHT - endingBackground->height()) * 0.5;
     container->addChild(endingBackground);
 
     continued_ = false;
-    continueButton_ = endingBackground->findByName("continueButton");
-    if (continueButton_) {
-        continueListener_ = continueButton_->addEventListener(platform::MouseEventType::Click,
-                                                              [this](platform::MouseEvent&) { endGameHandler(); });
-    }
+    buttons.listen(*endingBackground, "continueButton", [this](platform::MouseEvent&) { endGameHandler(); });
     keyListener_ = Utils::rootStage->addKeyListener([this](platform::KeyEvent& event) { endGameKeyHandler(event); });
     readyToGetOut = false;
     // Without a level its pause and skin buttons stay hidden; it clears both requests.
@@ -48,7 +35,7 @@ void GameEndState::enterState(Game& game)
 
 void GameEndState::updateState(Game& game)
 {
-    menuBackgroundPanel->update();
+    updateMenu();
     scripts_.update(*endingBackground);
     game.updateGameEndState();
 }
@@ -56,26 +43,18 @@ void GameEndState::updateState(Game& game)
 void GameEndState::exitState(Game& game)
 {
     stopListening();
-    menuBackgroundPanel->destroy();
-    container->removeChild(menuBackgroundPanel.get());
-    menuBackgroundPanel.reset();
-    container->removeChild(endingBackground.get());
+    closeMenu();
     endingBackground.reset();
     if (soundHud) {
         soundHud->deleteSoundHud();
         soundHud.reset();
     }
-    container->removeFromParent();
-    container.reset();
     game.exitGameEndState();
 }
 
 void GameEndState::stopListening()
 {
-    if (continueButton_) {
-        continueButton_->removeEventListener(continueListener_);
-        continueButton_.reset();
-    }
+    buttons.stopAll();
     if (keyListener_ != 0) {
         Utils::rootStage->removeKeyListener(keyListener_);
         keyListener_ = 0;

@@ -4,18 +4,16 @@
 
 #include "interfaces/panels/ArtworkScripts.h"
 #include "platform/display/Clip.h"
-#include "platform/display/DisplayContainer.h"
 #include "platform/display/Events.h"
-#include "states/IState.h"
+#include "states/MenuScreen.h"
 
 namespace quakemor {
 
-class MenuBackgroundPanel;
 class SoundHud;
 
 // The ending after the last level: the ending artwork over the backdrop and the last
 // achievement; continue (the button or the space key) returns to the title, once.
-class GameEndState final : public IState {
+class GameEndState final : public MenuScreen {
 public:
     GameEndState();
     ~GameEndState() override;
@@ -27,8 +25,6 @@ public:
 
     bool readyToGetOut = false;
 
-    platform::DisplayContainerPtr container;
-    std::shared_ptr<MenuBackgroundPanel> menuBackgroundPanel;
     platform::ClipPtr endingBackground; ///< registration at its top left; child continueButton
     std::unique_ptr<SoundHud> soundHud; ///< the in-level button bar, built without a level
 
@@ -38,8 +34,6 @@ private:
     void stopListening();
 
     ArtworkScripts scripts_;
-    platform::DisplayObjectPtr continueButton_;
-    int continueListener_ = 0;
     int keyListener_ = 0;
     bool continued_ = false;
 };

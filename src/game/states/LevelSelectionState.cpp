@@ -5,30 +5,17 @@
 #include "Game.h"
 #include "SoundSystem.h"
 #include "Utils.h"
-#include "interfaces/panels/MenuBackgroundPanel.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/display/Stage.h"
 
 namespace quakemor {
-
-namespace {
-constexpr double DISABLED_ALPHA = 0.5;
-}
 
 LevelSelectionState::LevelSelectionState() = default;
 LevelSelectionState::~LevelSelectionState() = default;
 
 void LevelSelectionState::enterState(Game& game)
 {
-    container = std::make_shared<platform::DisplayContainer>();
-    container->scaleX = container->scaleY = Utils::GFX_SCALE;
-    Utils::rootMovie->addChild(container);
-
-    menuBackgroundPanel = std::make_shared<MenuBackgroundPanel>();
-    menuBackgroundPanel->x = Utils::WIDTH * 0.5;
-    menuBackgroundPanel->y = Utils::HEIGHT * 0.5;
-    container->addChild(menuBackgroundPanel);
-
+    openMenu();
     levelSelectionBackground = platform::ArtCatalogue::Create("LevelSelectionBackground");
     levelSelectionBackground->gotoAndStop(1);
     levelSelectionBackground->x = static_cast<int>(Utils::WIDTH * 0.5);
@@ -45,11 +32,7 @@ void LevelSelectionState::enterState(Game& game)
     Utils::ResetGameplay();
 
     for (const char* name : {"sxButton", "dxButton", "playButton"}) {
-        if (auto button = levelSelectionBackground->findByName(name)) {
-            const int id = button->addEventListener(platform::MouseEventType::Click,
-                                                    [this](platform::MouseEvent& event) { selectLevel(event); });
-            buttonListeners_.push_back({button, id});
-        }
+        buttons.listen(*levelSelectionBackground, name, [this](platform::MouseEvent& event) { selectLevel(event); });
     }
     enableDisableButtons();
     game.enterLevelSelectionState();
@@ -58,24 +41,15 @@ void LevelSelectionState::enterState(Game& game)
 
 void LevelSelectionState::updateState(Game& game)
 {
-    menuBackgroundPanel->update();
+    updateMenu();
     game.updateLevelSelectionState();
 }
 
 void LevelSelectionState::exitState(Game& game)
 {
     Utils::rootStage->removeKeyListener(keyListener_);
-    for (const Listening& listening : buttonListeners_) {
-        listening.object->removeEventListener(listening.id);
-    }
-    buttonListeners_.clear();
-    menuBackgroundPanel->destroy();
-    container->removeChild(menuBackgroundPanel.get());
-    menuBackgroundPanel.reset();
-    container->removeChild(levelSelectionBackground.get());
+    closeMenu();
     levelSelectionBackground.reset();
-    container->removeFromParent();
-    container.reset();
     game.exitLevelSelectionState();
 }
 
@@ -146,37 +120,23 @@ void LevelSelectionState::onKeyDown(platform::KeyEvent& event)
 
 void LevelSelectionState::enableDisableButtons()
 {
-    const auto sx = levelSelectionBackground->findByName("sxButton");
-    const auto dx = levelSelectionBackground->findByName("dxButton");
-    const auto play = levelSelectionBackground->findByName("playButton");
-    const auto snacks = levelSelectionBackground->findByName("allSnacksCollected");
-    sxEnabled_ = true;
-    dxEnabled_ = true;
-    if (sx) sx->alpha = 1.0;
-    if (dx) dx->alpha = 1.0;
-    if (snacks) snacks->visible = false;
-    if (currentLevel == 1) {
-        sxEnabled_ = false;
-        if (sx) sx->alpha = DISABLED_ALPHA;
-    } else if (currentLevel == Utils::LAST_LEVEL) {
-        dxEnabled_ = false;
-        if (dx) dx->alpha = DISABLED_ALPHA;
-        if (snacks) {
-            snacks->visible = true;
-            if (const auto clip = std::dynamic_pointer_cast<platform::Clip>(snacks)) {
-                clip->gotoAndStop(1);
-            }
+    const bool lastShown = currentLevel == Utils::LAST_LEVEL;
+    sxEnabled_ = currentLevel != 1;
+    dxEnabled_ = !lastShown;
+    playEnabled_ = shownLevelUnlocked();
+    MenuButtons::ShowEnabled(levelSelectionBackground->findByName("sxButton").get(), sxEnabled_);
+    MenuButtons::ShowEnabled(levelSelectionBackground->findByName("dxButton").get(), dxEnabled_);
+    MenuButtons::ShowEnabled(levelSelectionBackground->findByName("playButton").get(), playEnabled_);
+    if (const auto snacks = levelSelectionBackground->findByName("allSnacksCollected")) {
+        snacks->visible = lastShown;
+        if (const auto clip = std::dynamic_pointer_cast<platform::Clip>(snacks); clip && lastShown) {
+            clip->gotoAndStop(1);
         }
     }
-    if (!shownLevelUnlocked()) {
-        playEnabled_ = false;
-        if (play) play->alpha = DISABLED_ALPHA;
+    if (!playEnabled_) {
         if (const auto counter = levelSelectionBackground->clip("levelCounter")) {
             counter->gotoAndStop(1);
         }
-    } else {
-        playEnabled_ = true;
-        if (play) play->alpha = 1.0;
     }
 }
 

@@ -1,21 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/display/Clip.h"
-#include "platform/display/DisplayContainer.h"
 #include "platform/display/Events.h"
-#include "states/IState.h"
+#include "states/MenuScreen.h"
 
 namespace quakemor {
-
-class MenuBackgroundPanel;
 
 // The level picker, opened from the pause panel: one level at a time, previous and next
 // arrows, and play for unlocked levels. Play or the back key asks for the level screen
 // once: play for the level shown, back for the level the picker was opened from.
-class LevelSelectionState final : public IState {
+class LevelSelectionState final : public MenuScreen {
 public:
     LevelSelectionState();
     ~LevelSelectionState() override;
@@ -31,8 +27,6 @@ public:
 
     bool choiceMade = false;
 
-    platform::DisplayContainerPtr container;
-    std::shared_ptr<MenuBackgroundPanel> menuBackgroundPanel;
     platform::ClipPtr levelSelectionBackground; ///< children levelCounter, sxButton, dxButton, playButton, allSnacksCollected
     int currentLevel = 1;
     int back_up_level = 1;
@@ -44,11 +38,6 @@ private:
     void showCounter();
     bool shownLevelUnlocked() const;
 
-    struct Listening {
-        platform::DisplayObjectPtr object;
-        int id;
-    };
-    std::vector<Listening> buttonListeners_;
     int keyListener_ = 0;
     bool sxEnabled_ = true;
     bool dxEnabled_ = true;

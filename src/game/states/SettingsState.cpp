@@ -3,7 +3,6 @@
 #include "Game.h"
 #include "SoundSystem.h"
 #include "Utils.h"
-#include "interfaces/panels/MenuBackgroundPanel.h"
 #include "interfaces/panels/SoundHudPanel.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/device/App.h"
@@ -17,15 +16,7 @@ SettingsState::~SettingsState() = default;
 
 void SettingsState::enterState(Game& game)
 {
-    container = std::make_shared<platform::DisplayContainer>();
-    container->scaleX = container->scaleY = Utils::GFX_SCALE;
-    Utils::rootMovie->addChild(container);
-
-    menuBackgroundPanel = std::make_shared<MenuBackgroundPanel>();
-    menuBackgroundPanel->x = Utils::WIDTH * 0.5;
-    menuBackgroundPanel->y = Utils::HEIGHT * 0.5;
-    container->addChild(menuBackgroundPanel);
-
+    openMenu();
     creditsBackground = platform::ArtCatalogue::Create("CreditsBackground");
     creditsBackground->x = static_cast<int>(Utils::WIDTH * 0.5);
     creditsBackground->y = static_cast<int>(Utils::HEIGHT * 0.5);
@@ -44,14 +35,8 @@ void SettingsState::enterState(Game& game)
     counter_2 = 0;
 
     const auto handler = [this](platform::MouseEvent& event) { getBack(event); };
-    backButton_ = creditsBackground->findByName("backButton");
-    restoreButton_ = creditsBackground->findByName("restoreButton");
-    if (backButton_) {
-        backListener_ = backButton_->addEventListener(platform::MouseEventType::Click, handler);
-    }
-    if (restoreButton_) {
-        restoreListener_ = restoreButton_->addEventListener(platform::MouseEventType::Click, handler);
-    }
+    buttons.listen(*creditsBackground, "backButton", handler);
+    buttons.listen(*creditsBackground, "restoreButton", handler);
     keyListener_ = Utils::rootStage->addKeyListener([this](platform::KeyEvent& event) { onKeyDownSettings(event); });
 
     if (const auto version = std::dynamic_pointer_cast<platform::TextField>(creditsBackground->findByName("versionText"))) {
@@ -63,7 +48,7 @@ void SettingsState::enterState(Game& game)
 
 void SettingsState::updateState(Game& game)
 {
-    menuBackgroundPanel->update();
+    updateMenu();
     blinkNames();
     scripts_.update(*creditsBackground);
     game.updateSettingsState();
@@ -105,25 +90,11 @@ void SettingsState::blinkNames()
 
 void SettingsState::exitState(Game& game)
 {
-    if (backButton_) {
-        backButton_->removeEventListener(backListener_);
-    }
-    if (restoreButton_) {
-        restoreButton_->removeEventListener(restoreListener_);
-    }
-    backButton_.reset();
-    restoreButton_.reset();
     Utils::rootStage->removeKeyListener(keyListener_);
     soundHudPanel->destroy();
-    container->removeChild(soundHudPanel.get());
+    closeMenu();
     soundHudPanel.reset();
-    menuBackgroundPanel->destroy();
-    container->removeChild(menuBackgroundPanel.get());
-    menuBackgroundPanel.reset();
-    container->removeChild(creditsBackground.get());
     creditsBackground.reset();
-    container->removeFromParent();
-    container.reset();
     game.exitSettingsState();
 }
 
@@ -142,9 +113,7 @@ void SettingsState::getBack(platform::MouseEvent& event)
         return;
     }
     leaving_ = true;
-    if (backButton_) {
-        backButton_->removeEventListener(backListener_);
-    }
+    buttons.stop(event.currentTarget);
     readyToGetOut = true;
     SoundSystem::PlaySound("back");
 }

@@ -4,18 +4,16 @@
 
 #include "interfaces/panels/ArtworkScripts.h"
 #include "platform/display/Clip.h"
-#include "platform/display/DisplayContainer.h"
 #include "platform/display/Events.h"
-#include "states/IState.h"
+#include "states/MenuScreen.h"
 
 namespace quakemor {
 
-class MenuBackgroundPanel;
 class SoundHudPanel;
 
 // Settings and credits: the credits artwork with the version and the blinking names, the
 // sound switch, a back button (and the back key) to the title, and a button that quits.
-class SettingsState final : public IState {
+class SettingsState final : public MenuScreen {
 public:
     static constexpr int NAMES_WAIT_FRAMES = 90; ///< frames the names rest before each change
     static constexpr int NAMES_STEP_FRAMES = 2;  ///< steps of the blink come every third frame
@@ -31,8 +29,6 @@ public:
 
     bool readyToGetOut = false;
 
-    platform::DisplayContainerPtr container;
-    std::shared_ptr<MenuBackgroundPanel> menuBackgroundPanel;
     platform::ClipPtr creditsBackground; ///< children creditsNames, versionText, backButton, restoreButton
     std::shared_ptr<SoundHudPanel> soundHudPanel;
     int PROGRESSION = 0;
@@ -45,10 +41,6 @@ private:
     void blinkNames();
 
     ArtworkScripts scripts_;
-    platform::DisplayObjectPtr backButton_;
-    platform::DisplayObjectPtr restoreButton_;
-    int backListener_ = 0;
-    int restoreListener_ = 0;
     int keyListener_ = 0;
     bool leaving_ = false;
 };

@@ -20,7 +20,6 @@ namespace quakemor {
 namespace {
 constexpr int PROMPT_PRESSED_FRAME = 75;
 constexpr int MENU_MUSIC_FRAME = 2;
-constexpr double DISABLED_ALPHA = 0.5;
 
 // Every button of the screen, the quit panel's included: a tap on one never plays.
 constexpr std::array<std::string_view, 5> BUTTON_NAMES{
@@ -60,9 +59,9 @@ void SplashState::enterState(Game& game)
                                                 [this] { signInFailedHandler(); });
     stageClickListener_ = Utils::rootStage->addEventListener(platform::MouseEventType::Click,
                                                              [this](platform::MouseEvent& event) { onClick(event); });
-    listen(splashHud->findByName("settingsButton"), &SplashState::hudHandler);
-    listen(splashHud->findByName("leaderboardsButton"), &SplashState::hudHandler);
-    listen(gameCenterHudSprite->findByName("gameCenterButton"), &SplashState::hudHandler);
+    listen(*splashHud, "settingsButton", &SplashState::hudHandler);
+    listen(*splashHud, "leaderboardsButton", &SplashState::hudHandler);
+    listen(*gameCenterHudSprite, "gameCenterButton", &SplashState::hudHandler);
     backKeyListener_ = Utils::rootStage->addKeyListener([this](platform::KeyEvent& event) { onKeyDown(event); });
     if (Utils::IS_ON_WINDOWS) {
         spaceKeyListener_ =
@@ -112,8 +111,8 @@ void SplashState::initPanels()
     quitPanel->y = static_cast<int>(Utils::HEIGHT * 0.5);
     quitPanel->visible = false;
     container->addChild(quitPanel);
-    listen(quitPanel->findByName("yesButton"), &SplashState::quitPanelHandler);
-    listen(quitPanel->findByName("noButton"), &SplashState::quitPanelHandler);
+    listen(*quitPanel, "yesButton", &SplashState::quitPanelHandler);
+    listen(*quitPanel, "noButton", &SplashState::quitPanelHandler);
 }
 
 void SplashState::initStateMachine()
@@ -133,16 +132,12 @@ void SplashState::initStateMachine()
     stateMachine->setState(IS_NORMAL_STATE);
 }
 
-void SplashState::listen(const platform::DisplayObjectPtr& object,
+void SplashState::listen(const platform::DisplayContainer& artwork, std::string_view name,
                          void (SplashState::*handler)(platform::MouseEvent&))
 {
-    if (!object) {
+    if (!buttons_.listen(artwork, name, [this, handler](platform::MouseEvent& event) { (this->*handler)(event); })) {
         platform::Trace("SplashState: a button is missing from the artwork");
-        return;
     }
-    const int id = object->addEventListener(platform::MouseEventType::Click,
-                                            [this, handler](platform::MouseEvent& event) { (this->*handler)(event); });
-    buttonListeners_.push_back({object, id});
 }
 
 void SplashState::updateState(Game& game)
@@ -176,12 +171,7 @@ void SplashState::exitState(Game& game)
     if (spaceKeyListener_ != 0) {
         Utils::rootStage->removeKeyListener(spaceKeyListener_);
     }
-    for (const Listening& listening : buttonListeners_) {
-        if (const auto object = listening.object.lock()) {
-            object->removeEventListener(listening.id);
-        }
-    }
-    buttonListeners_.clear();
+    buttons_.stopAll();
     stateMachine->destroy();
     stateMachine.reset();
     splashTitle->destroy();
@@ -201,8 +191,8 @@ void SplashState::exitState(Game& game)
 void SplashState::setGoogleSignedIn(bool signedIn)
 {
     leaderboardsEnabled_ = signedIn;
-    if (const auto button = splashHud ? splashHud->findByName("leaderboardsButton") : nullptr) {
-        button->alpha = signedIn ? 1.0 : DISABLED_ALPHA;
+    if (splashHud) {
+        MenuButtons::ShowEnabled(splashHud->findByName("leaderboardsButton").get(), signedIn);
     }
 }
 

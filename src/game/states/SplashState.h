@@ -2,13 +2,14 @@
 
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "game_utils/StateMachineNew.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Events.h"
 #include "states/IState.h"
+#include "states/MenuButtons.h"
 
 namespace quakemor {
 
@@ -68,7 +69,8 @@ public:
 private:
     void initPanels();
     void initStateMachine();
-    void listen(const platform::DisplayObjectPtr& object, void (SplashState::*handler)(platform::MouseEvent&));
+    void listen(const platform::DisplayContainer& artwork, std::string_view name,
+                void (SplashState::*handler)(platform::MouseEvent&));
 
     // Entry callbacks of the menu's states.
     void normalState();
@@ -86,11 +88,7 @@ private:
     void signInFailedHandler();
     void startPlay();
 
-    struct Listening {
-        std::weak_ptr<platform::DisplayObject> object;
-        int id;
-    };
-    std::vector<Listening> buttonListeners_;
+    MenuButtons buttons_;
     int stageClickListener_ = 0;
     int backKeyListener_ = 0;
     int spaceKeyListener_ = 0;

@@ -16,12 +16,12 @@ class ArtCatalogue {
 public:
     // Reads every *.json under artDir. Returns "" on success, else one line naming the
     // file and the class at fault; the catalogue is left empty then.
-    static std::string Load(const std::filesystem::path& artDir);
+    [[nodiscard]] static std::string Load(const std::filesystem::path& artDir);
     // Parses one catalogue text (tests); pictures resolve against artDir.
-    static std::string LoadText(const std::string& text, const std::string& fileLabel,
+    [[nodiscard]] static std::string LoadText(const std::string& text, const std::string& fileLabel,
                                 const std::filesystem::path& artDir);
     // Checks that every nested clip names a known class and that nesting has no cycle.
-    static std::string Validate();
+    [[nodiscard]] static std::string Validate();
     static void Clear();
 
     static bool Has(std::string_view className);

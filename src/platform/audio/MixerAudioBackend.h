@@ -31,7 +31,7 @@ public:
 
     // nullptr when no audio device opens. The sound data in `dir` (assets/audio, or the asset
     // folder holding it) is read here; a broken file throws SoundDataError.
-    static std::unique_ptr<AudioBackend> Open(const std::string& dir);
+    [[nodiscard]] static std::unique_ptr<AudioBackend> Open(const std::string& dir);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

@@ -2,107 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <initializer_list>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/audio/SoundDataFields.h"
 
 namespace quakemor::platform {
 
 using nlohmann::json;
+using namespace sounddata;
 
 namespace {
-
-// A fault found inside a document; the file name is added where the document was opened.
-struct Problem {
-    std::string where;
-    std::string what;
-};
-
-[[noreturn]] void fail(const std::string& where, const std::string& what) { throw Problem{where, what}; }
-
-std::string describe(const json& value)
-{
-    std::string text = value.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
-}
-
-const json& object(const json& value, const std::string& where)
-{
-    if (!value.is_object()) {
-        fail(where, "expected an object, found " + describe(value));
-    }
-    return value;
-}
-
-void onlyKeys(const json& value, const std::string& where, std::initializer_list<const char*> allowed)
-{
-    for (const auto& [key, item] : value.items()) {
-        if (std::none_of(allowed.begin(), allowed.end(), [&key](const char* name) { return key == name; })) {
-            std::string known;
-            for (const char* name : allowed) {
-                known += known.empty() ? name : std::string(", ") + name;
-            }
-            fail(where, "unknown key \"" + key + "\" (known: " + known + ")");
-        }
-    }
-}
-
-double number(const json& parent, const char* key, double fallback, double low, double high, const std::string& where)
-{
-    if (!parent.contains(key)) {
-        return fallback;
-    }
-    const json& value = parent.at(key);
-    const std::string place = where + "." + key;
-    if (!value.is_number()) {
-        fail(place, "expected a number, found " + describe(value));
-    }
-    const double result = value.get<double>();
-    if (!std::isfinite(result) || result < low || result > high) {
-        std::ostringstream range;
-        range << "must be between " << low << " and " << high << ", found " << result;
-        fail(place, range.str());
-    }
-    return result;
-}
-
-bool boolean(const json& parent, const char* key, bool fallback, const std::string& where)
-{
-    if (!parent.contains(key)) {
-        return fallback;
-    }
-    const json& value = parent.at(key);
-    if (!value.is_boolean()) {
-        fail(where + "." + key, "expected true or false, found " + describe(value));
-    }
-    return value.get<bool>();
-}
-
-std::string text(const json& parent, const char* key, const std::string& where)
-{
-    if (!parent.contains(key)) {
-        fail(where, std::string("missing \"") + key + "\"");
-    }
-    const json& value = parent.at(key);
-    if (!value.is_string()) {
-        fail(where + "." + key, "expected a string, found " + describe(value));
-    }
-    return value.get<std::string>();
-}
-
-const json& array(const json& parent, const char* key, const std::string& where)
-{
-    if (!parent.contains(key)) {
-        fail(where, std::string("missing \"") + key + "\"");
-    }
-    const json& value = parent.at(key);
-    if (!value.is_array() || value.empty()) {
-        fail(where + "." + key, "expected a list with at least one entry, found " + describe(value));
-    }
-    return value;
-}
 
 double noteOrFail(const std::string& note, const std::string& where)
 {
@@ -273,26 +182,6 @@ DelaySpec delayFrom(const json& parent, const std::string& where)
     delay.damping = number(value, "damping", delay.damping, 100.0, 20000.0, place);
     delay.pingPong = boolean(value, "pingPong", false, place);
     return delay;
-}
-
-json parseDocument(const std::string& input)
-{
-    try {
-        return json::parse(input, nullptr, true, true);
-    } catch (const json::parse_error& error) {
-        fail("(document)", std::string("not valid JSON: ") + error.what());
-    }
-}
-
-std::string readWhole(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw SoundDataError(file.string() + ": cannot be opened");
-    }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return content.str();
 }
 
 // --- music ---

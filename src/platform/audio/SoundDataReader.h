@@ -17,19 +17,19 @@ namespace quakemor::platform {
 // SoundDataError naming the file, the place in it and what is wrong.
 class SoundDataReader {
 public:
-    static std::map<std::string, EffectSpec> ReadEffects(const std::filesystem::path& file);
-    static MusicSpec ReadMusic(const std::filesystem::path& file);
+    [[nodiscard]] static std::map<std::string, EffectSpec> ReadEffects(const std::filesystem::path& file);
+    [[nodiscard]] static MusicSpec ReadMusic(const std::filesystem::path& file);
     // The folder holding effects.json: `dir` itself, or its "audio" folder when `dir` is the asset folder.
-    static std::filesystem::path AudioFolder(const std::filesystem::path& dir);
+    [[nodiscard]] static std::filesystem::path AudioFolder(const std::filesystem::path& dir);
     // The asset names of the tracks in a folder: the names of its .json files, sorted.
-    static std::vector<std::string> MusicNames(const std::filesystem::path& folder);
+    [[nodiscard]] static std::vector<std::string> MusicNames(const std::filesystem::path& folder);
 
     // The same from text; `fileName` is only used in messages.
-    static std::map<std::string, EffectSpec> ParseEffects(const std::string& text, const std::string& fileName);
-    static MusicSpec ParseMusic(const std::string& text, const std::string& fileName, const std::string& name);
+    [[nodiscard]] static std::map<std::string, EffectSpec> ParseEffects(const std::string& text, const std::string& fileName);
+    [[nodiscard]] static MusicSpec ParseMusic(const std::string& text, const std::string& fileName, const std::string& name);
 
     // Hz of a note name such as "A4", "F#3" or "Bb2"; throws std::invalid_argument when it is none.
-    static double NoteFrequency(const std::string& note);
+    [[nodiscard]] static double NoteFrequency(const std::string& note);
 };
 
 } // namespace quakemor::platform

@@ -1,5 +1,7 @@
 #include "platform/input/SdlInput.h"
 
+#include <SDL.h>
+
 namespace quakemor::platform {
 
 std::optional<InputEvent> mapSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight)

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/input/InputEvent.h"
+
+union SDL_Event;
 
 namespace quakemor::platform {
 
@@ -27,7 +28,7 @@ public:
 private:
     std::optional<InputEvent> take(const SDL_Event& event, int windowWidth, int windowHeight);
 
-    std::optional<SDL_FingerID> activeFinger_;
+    std::optional<std::int64_t> activeFinger_; // an SDL_FingerID
     bool inBackground_ = false;
 };
 

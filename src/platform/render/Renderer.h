@@ -28,10 +28,10 @@ class Renderer {
 public:
     // A window of that size (not resizable) with an accelerated renderer, vsync off; the
     // software renderer when no accelerated one can be had. nullptr and error on failure.
-    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height,
+    [[nodiscard]] static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height,
                                                     std::string& error);
     // No window, no video device: a software renderer onto a surface in memory.
-    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, std::string& error);
+    [[nodiscard]] static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, std::string& error);
 
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -42,7 +42,7 @@ public:
     // Shows what draw drew (windowed only).
     void present();
     // Writes what draw drew last as a PNG of exactly width() x height() pixels.
-    bool savePng(const std::string& path, std::string& error);
+    [[nodiscard]] bool savePng(const std::string& path, std::string& error);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -19,7 +19,7 @@ TEST(SoundDataReaderTest, NoteNames)
     };
     for (const auto& row : rows) {
         if (row.hz == 0) {
-            EXPECT_THROW(SoundDataReader::NoteFrequency(row.note), std::invalid_argument) << row.note;
+            EXPECT_THROW(static_cast<void>(SoundDataReader::NoteFrequency(row.note)), std::invalid_argument) << row.note;
         } else {
             EXPECT_NEAR(SoundDataReader::NoteFrequency(row.note), row.hz, 0.001) << row.note;
         }
@@ -146,7 +146,7 @@ TEST(SoundDataReaderTest, FaultsNameTheFileThePlaceAndTheProblem)
     };
     for (const auto& row : rows) {
         try {
-            SoundDataReader::ParseMusic(row.text, "song.json", "Song");
+            static_cast<void>(SoundDataReader::ParseMusic(row.text, "song.json", "Song"));
             ADD_FAILURE() << "accepted: " << row.expected;
         } catch (const SoundDataError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(row.expected, 0), 0u) << error.what();
@@ -179,13 +179,13 @@ TEST(SoundDataReaderTest, EffectFaults)
     for (const auto& row : rows) {
         const std::string text = R"({ "effects": { "Boom": { "voices": [ )" + row.voice + " ] } } }";
         try {
-            SoundDataReader::ParseEffects(text, "fx.json");
+            static_cast<void>(SoundDataReader::ParseEffects(text, "fx.json"));
             ADD_FAILURE() << "accepted: " << row.voice;
         } catch (const SoundDataError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(row.expected, 0), 0u) << error.what();
         }
     }
-    EXPECT_THROW(SoundDataReader::ReadEffects("/nonexistent/effects.json"), SoundDataError);
+    EXPECT_THROW(static_cast<void>(SoundDataReader::ReadEffects("/nonexistent/effects.json")), SoundDataError);
 }
 
 TEST(SoundDataReaderTest, EffectsReadWithCommentsNotesAndDefaults)

@@ -1,5 +1,6 @@
 #include "platform/input/SdlInput.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

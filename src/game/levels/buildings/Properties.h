@@ -57,7 +57,8 @@ public:
     void copyFromRecord(const Properties& other);
 
     /// The record a fixture carries as user data, or null.
-    static Properties* Of(const b2Fixture& fixture);
+    static Properties* Of(b2Fixture& fixture);
+    static const Properties* Of(const b2Fixture& fixture);
     static void Attach(b2Fixture& fixture, Properties* record);
 };
 
