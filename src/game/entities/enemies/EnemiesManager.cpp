@@ -166,10 +166,4 @@ Enemy* EnemiesManager::getEnemyByFixture(const b2Fixture* fixture) const
     return nullptr;
 }
 
-int EnemiesManager::enemiesAlive() const
-{
-    return static_cast<int>(std::count_if(enemies.begin(), enemies.end(),
-                                          [](const std::unique_ptr<Enemy>& enemy) { return enemy != nullptr; }));
-}
-
 } // namespace quakemor

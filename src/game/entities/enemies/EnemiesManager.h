@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,14 +46,12 @@ public:
     void hurtBoss();
     /// The first enemy whose fixtures hold this one, or null.
     Enemy* getEnemyByFixture(const b2Fixture* fixture) const;
-    /// Enemies in the roster now.
-    int enemiesAlive() const;
 
     Level* level;
     std::vector<std::unique_ptr<Enemy>> enemies; ///< empty slots stay
 
     // Counted over the level, for the state report.
-    std::map<std::string, int, std::less<>> spawnedByKind; ///< kind class name -> enemies made
+    std::map<std::string, int> spawnedByKind; ///< kind class name -> enemies made
     int destroyedCount = 0; ///< enemies that exploded (not those that left the view)
     int bossesCreated = 0;
 
