@@ -16,22 +16,13 @@
 #include "levels/buildings/Properties.h"
 #include "levels/destructions/ExplosionsManager.h"
 #include "platform/art/ArtCatalogue.h"
+#include "platform/core/FixedRandom.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
 namespace {
 
 using platform::ClipPtr;
-
-// Each draw of the random source gives the same value.
-class FixedRandom final : public platform::RandomSource {
-public:
-    explicit FixedRandom(double value) : value_(value) {}
-    double next() override { return value_; }
-
-private:
-    double value_;
-};
 
 using MakeKind = std::function<std::unique_ptr<PlacedEnemy>(Level&, double, double)>;
 
