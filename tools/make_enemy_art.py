@@ -12,7 +12,8 @@ Conventions the game relies on:
   (-30, -18) along a barrel turned 12 degrees up, fly (0, 14). The heavy helicopter draws
   nothing below its hull (y 16) but the hook, whose ring is at (0, 19.6): its missile hangs there.
 - Each *BrokenParticleSprite stops on frame 1 (front, left half) and frame 2 (back, right half),
-  each half drawn round its own centre, so it tumbles about it.
+  but the fly's and the tank's the other way round (1 back, 2 front: the game throws their frame 2
+  to the left); each half is drawn round its own centre, so it tumbles about it.
 - Bullets are drawn round their centre; rockets and shells point left (the code turns them).
 - ItemSprite is registered at the item's point and stops on 16 energy, 17 bomb, 18 thunder and
   19 magnet (frames 1 to 15 show the energy item).
@@ -21,26 +22,23 @@ Conventions the game relies on:
 House style: bold dark outlines, flat colours with one shade. Only paths, basic shapes, solid
 fills and gradients: the game's SVG reader draws nothing else.
 """
-import json
 import math
-import os
 import random
-import sys
 
-sys.dont_write_bytecode = True  # importing the other generators leaves nothing behind in tools/
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_menu_art import (BLUE, BLUE_SHADE, GREEN, GREEN_SHADE, INK, ORANGE, ORANGE_SHADE,  # noqa: E402
-                           PURPLE, PURPLE_SHADE, RED, RED_SHADE, YELLOW,
-                           clip, round_button, svg)  # one palette and layer toolkit for all screen art
-from make_prop_art import (STEEL, STEEL_LIGHT, STEEL_SHADE, circle, ellipse, f2, group,  # noqa: E402
-                           line, path, poly, rect, sequence)
-from make_brick_art import mix  # noqa: E402
-from make_particle_art import FIRE_ORANGE, FIRE_WHITE, FIRE_YELLOW, puff  # noqa: E402
-from make_hud_art import bomb_icon, energy_icon, thunder_icon  # noqa: E402  (the power-up slot's icons)
+from svgkit.files import Canvas, Folder, write_catalogue
+from svgkit.layers import clip, pic, sequence, stops
+from svgkit.palette import (BLUE, BLUE_SHADE, FIRE_ORANGE, FIRE_WHITE, FIRE_YELLOW, GREEN, GREEN_SHADE, INK, ORANGE,
+                            ORANGE_SHADE, PURPLE, PURPLE_SHADE, RED, RED_SHADE, SMOKE_LIGHT, SMOKE_MID, STEEL,
+                            STEEL_LIGHT, STEEL_SHADE, YELLOW, mix)
+from svgkit.polygon_pic import puff
+from svgkit.screen import bomb_icon, energy_icon, round_button, thunder_icon
+from svgkit.shapes import Pen, group, num
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
-FOLDER = "enemies"
-OUT = os.path.join(ROOT, FOLDER)
+OUT = Folder("enemies")
+
+# The props' hand: the menus' ink with every join and end rounded.
+PEN = Pen(INK, 2.0, rounded=True)
+rect, circle, ellipse, poly, path, line = PEN.rect, PEN.circle, PEN.ellipse, PEN.poly, PEN.path, PEN.line
 
 # Enemy paint: one colour and its shade per kind, so each reads at a glance.
 OLIVE, OLIVE_SHADE = "#a4b04e", "#76812f"          # helicopter
@@ -53,7 +51,6 @@ GLASS, GLASS_SHADE, GLASS_LIGHT = "#ff7a6a", "#c8281e", "#ffd0c8"
 EYE, EYE_SHADE, EYE_LIGHT = "#8cf08a", "#2e9e3a", "#dcffd8"
 WHITE = "#ffffff"
 SOOT = "#2a1f24"
-SMOKE = "#8a837b"
 
 
 def burnt(color):
@@ -65,15 +62,6 @@ def tone(hurt):
     return burnt if hurt else (lambda color: color)
 
 
-def save(name, box, body, defs=""):
-    """Writes one picture drawn in its clip's coordinates; box is (left, top, width, height)."""
-    left, top, width, height = box
-    content = (f"<defs>{defs}</defs>\n" if defs else "") + group(body, -left, -top)
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(svg(f2(width), f2(height), content))
-    return {"picture": f"{FOLDER}/{name}", "x": left, "y": top}
-
-
 def animation(pictures, each=1):
     """A looping clip showing each picture for `each` frames; the pictures share one box."""
     first = pictures[0]
@@ -81,12 +69,8 @@ def animation(pictures, each=1):
         sequence([p["picture"] for p in pictures], each=each, x=first["x"], y=first["y"], mouse=False)]}
 
 
-def stops(*frames):
-    return {str(f): "stop" for f in frames}
-
-
 def opacity(a):
-    return f' opacity="{f2(a)}"'
+    return f' opacity="{num(a)}"'
 
 
 # ----------------------------------------------------------------------------- shared wear and parts
@@ -113,15 +97,15 @@ def hole(cx, cy, r=1.3):
 
 
 def crack(points, width=1.0):
-    d = "M" + " L".join(f"{f2(x)},{f2(y)}" for x, y in points)
+    d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)
     return path(d, "none", WHITE, width + 1.2, extra=opacity(0.7)) + path(d, "none", INK, width)
 
 
 def smoke_wisp(x, y, s=1.0):
     """Two grey puffs curling up off a wound."""
-    return (circle(x, y, 2.6 * s, SMOKE, INK, 1.1, extra=' stroke-opacity="0.5"') +
-            circle(x + 2.4 * s, y - 3.6 * s, 3.2 * s, SMOKE, INK, 1.1, extra=' stroke-opacity="0.5"') +
-            circle(x + 1.6 * s, y - 4.4 * s, 1.4 * s, "#b9b2a8", None))
+    return (circle(x, y, 2.6 * s, SMOKE_MID, INK, 1.1, extra=' stroke-opacity="0.5"') +
+            circle(x + 2.4 * s, y - 3.6 * s, 3.2 * s, SMOKE_MID, INK, 1.1, extra=' stroke-opacity="0.5"') +
+            circle(x + 1.6 * s, y - 4.4 * s, 1.4 * s, SMOKE_LIGHT, None))
 
 
 def flame(x, y, h, lean, look, w=2.6):
@@ -129,11 +113,11 @@ def flame(x, y, h, lean, look, w=2.6):
     w = w if look == 0 else w * 0.8
     h = h if look == 0 else h * 1.2
     tip = (x + lean, y - h)
-    outer = (f"M{f2(x - w)},{f2(y)} C{f2(x - w)},{f2(y - h * 0.5)} {f2(tip[0] - 1)},{f2(tip[1] + h * 0.3)} "
-             f"{f2(tip[0])},{f2(tip[1])} C{f2(tip[0] + 1.2)},{f2(tip[1] + h * 0.4)} {f2(x + w)},{f2(y - h * 0.4)} "
-             f"{f2(x + w)},{f2(y)} Z")
-    inner = (f"M{f2(x - w * 0.5)},{f2(y)} C{f2(x - w * 0.5)},{f2(y - h * 0.35)} {f2(x + lean * 0.5)},{f2(y - h * 0.45)} "
-             f"{f2(x + lean * 0.55)},{f2(y - h * 0.6)} C{f2(x + w * 0.6)},{f2(y - h * 0.3)} {f2(x + w * 0.5)},{f2(y)} Z")
+    outer = (f"M{num(x - w)},{num(y)} C{num(x - w)},{num(y - h * 0.5)} {num(tip[0] - 1)},{num(tip[1] + h * 0.3)} "
+             f"{num(tip[0])},{num(tip[1])} C{num(tip[0] + 1.2)},{num(tip[1] + h * 0.4)} {num(x + w)},{num(y - h * 0.4)} "
+             f"{num(x + w)},{num(y)} Z")
+    inner = (f"M{num(x - w * 0.5)},{num(y)} C{num(x - w * 0.5)},{num(y - h * 0.35)} {num(x + lean * 0.5)},{num(y - h * 0.45)} "
+             f"{num(x + lean * 0.55)},{num(y - h * 0.6)} C{num(x + w * 0.6)},{num(y - h * 0.3)} {num(x + w * 0.5)},{num(y)} Z")
     return path(outer, FIRE_ORANGE, INK, 1.2) + path(inner, FIRE_YELLOW, None)
 
 
@@ -152,21 +136,21 @@ def zigzag(x0, y0, x1, y1, teeth, depth, seed):
 
 
 def torn(points):
-    return " ".join(f"L{f2(x)},{f2(y)}" for x, y in points)
+    return " ".join(f"L{num(x)},{num(y)}" for x, y in points)
 
 
 def torn_cap(x0, y0, x1, y1, back, seed, teeth=3, depth=1.4):
     """A burnt patch over a break: torn along (x0, y0)-(x1, y1), straight `back` px further in x."""
-    return path(f"M{f2(x0 + back)},{f2(y0)} L{f2(x0)},{f2(y0)} {torn(zigzag(x0, y0, x1, y1, teeth, depth, seed))} "
-                f"L{f2(x1)},{f2(y1)} L{f2(x1 + back)},{f2(y1)} Z", SOOT, INK, 1.2)
+    return path(f"M{num(x0 + back)},{num(y0)} L{num(x0)},{num(y0)} {torn(zigzag(x0, y0, x1, y1, teeth, depth, seed))} "
+                f"L{num(x1)},{num(y1)} L{num(x1 + back)},{num(y1)} Z", SOOT, INK, 1.2)
 
 
 def wires(x, y, toward):
     """Cut cables poking out of a torn end, toward -1 (left) or +1 (right)."""
     s = toward
-    return (path(f"M{f2(x)},{f2(y - 2)} C{f2(x + 3 * s)},{f2(y - 3)} {f2(x + 4 * s)},{f2(y - 5)} {f2(x + 6 * s)},{f2(y - 4)}",
+    return (path(f"M{num(x)},{num(y - 2)} C{num(x + 3 * s)},{num(y - 3)} {num(x + 4 * s)},{num(y - 5)} {num(x + 6 * s)},{num(y - 4)}",
                  "none", RED, 1.1) +
-            path(f"M{f2(x)},{f2(y + 1)} C{f2(x + 2 * s)},{f2(y + 2)} {f2(x + 4 * s)},{f2(y + 1)} {f2(x + 5 * s)},{f2(y + 3)}",
+            path(f"M{num(x)},{num(y + 1)} C{num(x + 2 * s)},{num(y + 2)} {num(x + 4 * s)},{num(y + 1)} {num(x + 5 * s)},{num(y + 3)}",
                  "none", YELLOW, 1.1) +
             circle(x + 6 * s, y - 4, 0.9, FIRE_YELLOW, None) + circle(x + 5 * s, y + 3, 0.7, FIRE_WHITE, None))
 
@@ -182,7 +166,7 @@ def rotor(cx, cy, radius, squash, angle, blade=GUN):
         c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
         tip, tail = (cx + radius * c, cy + squash * s), (cx - radius * c, cy - squash * s)
         if extra_op < 1:
-            return path(f"M{f2(tail[0])},{f2(tail[1])} L{f2(tip[0])},{f2(tip[1])}", "none", blade, width,
+            return path(f"M{num(tail[0])},{num(tail[1])} L{num(tip[0])},{num(tip[1])}", "none", blade, width,
                         extra=opacity(extra_op))
         return line([tail, tip], blade, width, INK, 1.0)
     disc = ellipse(cx, cy, radius, squash + 0.6, WHITE, INK, 0.8, extra=' fill-opacity="0.3" stroke-opacity="0.35"')
@@ -194,7 +178,7 @@ def side_rotor(cx, cy, radius, angle, blade=GUN):
     """A tail rotor turning in the picture's plane."""
     def blades(a, width, op):
         c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
-        d = f"M{f2(cx - radius * c)},{f2(cy - radius * s)} L{f2(cx + radius * c)},{f2(cy + radius * s)}"
+        d = f"M{num(cx - radius * c)},{num(cy - radius * s)} L{num(cx + radius * c)},{num(cy + radius * s)}"
         if op < 1:
             return path(d, "none", blade, width, extra=opacity(op))
         return path(d, "none", INK, width + 2) + path(d, "none", blade, width)
@@ -209,7 +193,7 @@ def bent_rotor(cx, cy, blades):
 
 
 def stuck_tail_rotor(cx, cy, dx, dy):
-    d = f"M{f2(cx - dx)},{f2(cy - dy)} L{f2(cx + dx)},{f2(cy + dy)}"
+    d = f"M{num(cx - dx)},{num(cy - dy)} L{num(cx + dx)},{num(cy + dy)}"
     return path(d, "none", INK, 3.2) + path(d, "none", GUN, 1.2) + circle(cx, cy, 1.2, STEEL, INK, 0.9)
 
 
@@ -221,15 +205,17 @@ def shaded(outline, upper, main, shade, sw=1.8):
 def enemy(cat, kind, prefix, box, draw, run, hit, halves, front=None):
     """The enemy's classes: the placed clip, its two looks with their running animations, and its
     broken halves. draw(paint, hurt) draws the body in box; run and hit are (box, draw(step),
-    steps) of the running animations, intact and hit; front: pictures drawn over the animation."""
+    steps) of the running animations, intact and hit; halves: the broken particle's frames 1 and 2;
+    front: pictures drawn over the animation."""
     looks = []
     for frame, hurt, (anim_box, step, steps) in ((1, False, run), (2, True, hit)):
         label = "hit_run" if hurt else "run"
-        pictures = [save(f"{prefix}_{label}_{i + 1}.svg", anim_box, step(i)) for i in range(steps)]
+        pictures = [Canvas(OUT, f"{prefix}_{label}_{i + 1}.svg", *anim_box).save(step(i)) for i in range(steps)]
         anim = f"{kind}{'Hit' if hurt else 'Run'}Anim"
         cat[anim] = animation(pictures, each=3 if hurt and steps > 1 else 1)   # the wreck sputters slowly
-        looks += [dict(save(f"{prefix}{'_hit' if hurt else ''}.svg", box, draw(tone(hurt), hurt)), frames=frame),
-                  clip(anim, name="gfxHandle", frames=frame)]
+        look = Canvas(OUT, f"{prefix}{'_hit' if hurt else ''}.svg", *box)
+        look.save(draw(tone(hurt), hurt))
+        looks += [look.layer(frames=frame), clip(anim, name="gfxHandle", frames=frame)]
         if front:
             looks.append(dict(front[frame - 1], frames=frame))
     cat[f"{kind}Poses"] = {"frames": 2, "actions": stops(1, 2), "layers": looks}
@@ -249,12 +235,12 @@ def split(name, box, body, centre, cut=None):
         side = -1 if abs(left + width - x) < abs(left - x) else 1     # which side of x the half lies on
         inner = x + side * 2.4
         teeth = zigzag(inner, y1, inner, y0, 5, 1.2, seed)
-        body += path(f"M{f2(x - side)},{f2(y0)} L{f2(x - side)},{f2(y1)} L{f2(inner)},{f2(y1)} {torn(teeth)} "
-                     f"L{f2(inner)},{f2(y0)} Z", SOOT, None)
-        body += path(f"M{f2(inner)},{f2(y1)} {torn(teeth)} L{f2(inner)},{f2(y0)}", "none", INK, 1.1)
+        body += path(f"M{num(x - side)},{num(y0)} L{num(x - side)},{num(y1)} L{num(inner)},{num(y1)} {torn(teeth)} "
+                     f"L{num(inner)},{num(y0)} Z", SOOT, None)
+        body += path(f"M{num(inner)},{num(y1)} {torn(teeth)} L{num(inner)},{num(y0)}", "none", INK, 1.1)
         body += circle(x + side * 0.9, y0 + (y1 - y0) * 0.4, 0.8, FIRE_YELLOW, None)
         body += circle(x + side * 1.1, y0 + (y1 - y0) * 0.75, 0.6, FIRE_WHITE, None)
-    return save(name, (left - cx, top - cy, width, height), group(body, -cx, -cy))
+    return Canvas(OUT, name, left - cx, top - cy, width, height).save(group(body, -cx, -cy))
 
 
 # ----------------------------------------------------------------------------- attack helicopter
@@ -512,11 +498,11 @@ def tank_tracks(step, broken=False):
 
 
 def tank(cat):
-    fenders = (save("tank_fender.svg", (-21, 3.5, 42, 6.5), tank_fender(tone(False))),
-               save("tank_fender_hit.svg", (-21, 3.5, 42, 6.5), tank_fender(tone(True))))
+    fenders = (Canvas(OUT, "tank_fender.svg", -21, 3.5, 42, 6.5).save(tank_fender(tone(False))),
+               Canvas(OUT, "tank_fender_hit.svg", -21, 3.5, 42, 6.5).save(tank_fender(tone(True))))
     wreck = tank_hull(tone(True), True) + tank_tracks(0, broken=True) + tank_fender(tone(True))
-    halves = [split("tank_half_front.svg", (-34, -28, 36, 48), wreck, (-12, 0), cut=(2, -16.4, 16.8, 81)),
-              split("tank_half_back.svg", (2, -28, 21, 46), wreck, (11, 0), cut=(2, -16.4, 16.8, 82))]
+    halves = [split("tank_half_back.svg", (2, -28, 21, 46), wreck, (11, 0), cut=(2, -16.4, 16.8, 82)),
+              split("tank_half_front.svg", (-34, -28, 36, 48), wreck, (-12, 0), cut=(2, -16.4, 16.8, 81))]
     enemy(cat, "SmallTankEnemy", "tank", TANK_BOX, tank_hull, ((-19, 4, 38, 14.5), tank_tracks, 8),
           ((-27, 4, 46, 15), lambda i: tank_tracks(0, broken=True), 1), halves, front=fenders)
 
@@ -611,8 +597,8 @@ def fly(cat):
     stump = (f"M-5.6,-5 {torn(zigzag(-5.6, -5, -6.2, 4.6, 4, 1.1, 96))} L-6.2,4.6 "
              "C-8.6,2 -8.6,-2.6 -5.6,-5 Z")
     tail = fly_thorax(k, True) + fly_hit_wings(0) + path(stump, SOOT, INK, 1.1) + wires(-7, 0, -1)
-    halves = [split("fly_half_front.svg", (-19, -17, 26, 26), head, (-9, -2)),
-              split("fly_half_back.svg", (-16, -22, 36, 38), tail, (3, 0))]
+    halves = [split("fly_half_back.svg", (-16, -22, 36, 38), tail, (3, 0)),
+              split("fly_half_front.svg", (-19, -17, 26, 26), head, (-9, -2))]
     enemy(cat, "FlyEnemy", "fly", FLY_BOX, fly_body, ((-2, -24, 25, 25), fly_wings, 4),
           ((-2, -18, 20, 19), fly_hit_wings, 2), halves)
 
@@ -691,7 +677,7 @@ def heavy(cat):
 # ----------------------------------------------------------------------------- bullets
 
 def radial(gid, stops_):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}" stop-opacity="{f2(a)}"/>' for o, c, a in stops_)
+    s = "".join(f'<stop offset="{o}%" stop-color="{c}" stop-opacity="{num(a)}"/>' for o, c, a in stops_)
     return f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%">{s}</radialGradient>'
 
 
@@ -703,7 +689,7 @@ def small_bullet(cat):
     for i, r in enumerate((6.4, 5.4)):
         body = circle(0, 0, r, "url(#glow)", None)
         body += circle(0, 0, 3.1, FIRE_YELLOW, INK, 1.3) + circle(-0.7, -0.7, 1.3, FIRE_WHITE, None)
-        looks.append(save(f"bullet_small_{i + 1}.svg", (-7, -7, 14, 14), body, GLOW))
+        looks.append(Canvas(OUT, f"bullet_small_{i + 1}.svg", -7, -7, 14, 14).save(body, [GLOW]))
     cat["SmallBulletSprite"] = animation(looks, each=2)
 
 
@@ -720,15 +706,15 @@ def spinning_bullet(cat):
     for i in range(3):
         a = -90 + i * 120
         (x0, y0), (x1, y1) = at(2.6, a + 24), at(5.6, a + 7)
-        body += path(f"M{f2(x0)},{f2(y0)} L{f2(x1)},{f2(y1)}", "none", "#ffb0a0", 1.3)
+        body += path(f"M{num(x0)},{num(y0)} L{num(x1)},{num(y1)}", "none", "#ffb0a0", 1.3)
     body += circle(0, 0, 1.9, FIRE_YELLOW, INK, 1)
-    look = save("bullet_spinning.svg", (-8.5, -8.5, 17, 17), body, GLOW)
+    look = Canvas(OUT, "bullet_spinning.svg", -8.5, -8.5, 17, 17).save(body, [GLOW])
     cat["SpinningBulletSprite"] = {"frames": 1, "layers": [dict(look, mouse=False)]}
 
 
 def plasma_bullet(cat):
-    defs = (radial("halo", [(0, "#9dffd8", 0.7), (55, "#34e0b0", 0.35), (100, "#1fc8a0", 0)]) +
-            radial("ball", [(0, WHITE, 1), (35, "#c8fff0", 1), (75, "#5cf0b8", 1), (100, "#1fb58a", 1)]))
+    gradients = [radial("halo", [(0, "#9dffd8", 0.7), (55, "#34e0b0", 0.35), (100, "#1fc8a0", 0)]),
+                 radial("ball", [(0, WHITE, 1), (35, "#c8fff0", 1), (75, "#5cf0b8", 1), (100, "#1fb58a", 1)])]
     looks = []
     for i in range(4):
         pulse = [1.0, 0.9, 0.82, 0.9][i]
@@ -737,10 +723,10 @@ def plasma_bullet(cat):
         for j in range(2):    # two sparks running round the ball
             a = math.radians(i * 50 + j * 180)
             x, y = 7 * math.cos(a), 7 * math.sin(a)
-            body += path(f"M{f2(x * 0.78)},{f2(y * 0.78)} L{f2(x + 1.4 * math.sin(a))},{f2(y - 1.4 * math.cos(a))}",
+            body += path(f"M{num(x * 0.78)},{num(y * 0.78)} L{num(x + 1.4 * math.sin(a))},{num(y - 1.4 * math.cos(a))}",
                          "none", "#e0fff4", 1.2)
         body += ellipse(-1.8, -2, 1.8, 1.2, WHITE, None)
-        looks.append(save(f"bullet_plasma_{i + 1}.svg", (-11, -11, 22, 22), body, defs))
+        looks.append(Canvas(OUT, f"bullet_plasma_{i + 1}.svg", -11, -11, 22, 22).save(body, gradients))
     cat["PlasmaBulletSprite"] = animation(looks, each=2)
 
 
@@ -750,8 +736,8 @@ def rocket(cat, name, kind):
     for i in range(2):
         b = ""
         fl = 6.4 if i == 0 else 4.8
-        b += path(f"M8,-2.4 L{f2(8 + fl)},0 L8,2.4 Z", FIRE_ORANGE, INK, 1)
-        b += path(f"M8,-1.2 L{f2(8 + fl * 0.6)},0 L8,1.2 Z", FIRE_YELLOW, None)
+        b += path(f"M8,-2.4 L{num(8 + fl)},0 L8,2.4 Z", FIRE_ORANGE, INK, 1)
+        b += path(f"M8,-1.2 L{num(8 + fl * 0.6)},0 L8,1.2 Z", FIRE_YELLOW, None)
         if kind == "missile":
             b += poly([(3.6, -2.2), (7.8, -5.2), (8.8, -5.2), (8.4, -2)], RED, INK, 1.1)
             b += poly([(3.6, 2.2), (7.8, 5.2), (8.8, 5.2), (8.4, 2)], RED, INK, 1.1)
@@ -767,7 +753,7 @@ def rocket(cat, name, kind):
             b += rect(2.4, -3.2, 2.2, 6.4, 0, YELLOW, INK, 0.8)
             b += path("M-5.8,-3.2 C-9,-3 -11.6,-1.4 -12.4,0 C-11.6,1.4 -9,3 -5.8,3.2 Z", STEEL, INK, 1.4)
             b += path("M-8,-2 C-9.6,-1.4 -10.6,-0.6 -11,0", "none", STEEL_LIGHT, 0.9)
-        looks.append(save(f"bullet_{kind}_{i + 1}.svg", (-14, -7, 30, 14), b))
+        looks.append(Canvas(OUT, f"bullet_{kind}_{i + 1}.svg", -14, -7, 30, 14).save(b))
     cat[name] = animation(looks, each=2)
 
 
@@ -782,13 +768,13 @@ def cluster_bullet(cat):
         b += circle(0, 0.6, 5.2, "none", INK, 1.5)
         b += circle(-2, -1.8, 1, STEEL_LIGHT, None)
         b += circle(0, -8.2, 1.5, FIRE_YELLOW if lit else RED_SHADE, INK, 0.9)
-        looks.append(save(f"bullet_cluster_{'lit' if lit else 'dark'}.svg", (-7, -12, 14, 19), b, GLOW))
+        looks.append(Canvas(OUT, f"bullet_cluster_{'lit' if lit else 'dark'}.svg", -7, -12, 14, 19).save(b, [GLOW]))
     cat["ClusterBulletSprite"] = animation(looks, each=3)
 
 
 def boss_bullet(cat):
-    defs = (radial("halo", [(0, "#ff9ef0", 0.75), (60, "#d35cff", 0.35), (100, "#a040ff", 0)]) +
-            radial("ball", [(0, WHITE, 1), (30, "#ffd6f6", 1), (70, "#f070e0", 1), (100, "#a63ce0", 1)]))
+    gradients = [radial("halo", [(0, "#ff9ef0", 0.75), (60, "#d35cff", 0.35), (100, "#a040ff", 0)]),
+                 radial("ball", [(0, WHITE, 1), (30, "#ffd6f6", 1), (70, "#f070e0", 1), (100, "#a63ce0", 1)])]
     looks = []
     for i in range(2):
         body = circle(0, 0, 13, "url(#halo)", None)
@@ -796,12 +782,12 @@ def boss_bullet(cat):
         body += circle(0, 0, 7.6, "url(#ball)", INK, 1.6)
         for j in range(3):    # a swirl inside, turned each look
             a = math.radians(i * 60 + j * 120)
-            body += path(f"M{f2(1.2 * math.cos(a))},{f2(1.2 * math.sin(a))} "
-                         f"Q{f2(4.6 * math.cos(a + 0.5))},{f2(4.6 * math.sin(a + 0.5))} "
-                         f"{f2(5.4 * math.cos(a + 1.4))},{f2(5.4 * math.sin(a + 1.4))}", "none", WHITE, 1.1,
+            body += path(f"M{num(1.2 * math.cos(a))},{num(1.2 * math.sin(a))} "
+                         f"Q{num(4.6 * math.cos(a + 0.5))},{num(4.6 * math.sin(a + 0.5))} "
+                         f"{num(5.4 * math.cos(a + 1.4))},{num(5.4 * math.sin(a + 1.4))}", "none", WHITE, 1.1,
                          extra=opacity(0.8))
         body += ellipse(-2.6, -3, 2.2, 1.4, WHITE, None)
-        looks.append(save(f"bullet_boss_{i + 1}.svg", (-14, -14, 28, 28), body, defs))
+        looks.append(Canvas(OUT, f"bullet_boss_{i + 1}.svg", -14, -14, 28, 28).save(body, gradients))
     cat["BossBulletSprite"] = animation(looks, each=3)
 
 
@@ -810,11 +796,9 @@ def boss_bullet(cat):
 def dark_smoke(cat):
     looks = []
     for i, seed in enumerate((7, 12)):
-        pic = puff(24, "#4d4648", "#2f2a2c", "#6f6769", seed=seed, ink_alpha=0.5)
+        look = puff(24, "#4d4648", "#2f2a2c", "#6f6769", seed=seed, ink_alpha=0.5)
         name = f"dark_smoke_{i + 1}.svg"
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write(pic.svg())
-        looks.append({"picture": f"{FOLDER}/{name}", "x": -12, "y": -12, "frames": i + 1, "mouse": False})
+        looks.append(pic(OUT.write(name, look.svg()), -12, -12, frames=i + 1, mouse=False))
     cat["DarkSmokeParticleSprite"] = {"frames": 2, "actions": stops(1, 2), "layers": looks}
 
 
@@ -838,22 +822,19 @@ ITEMS = [  # frame, icon, its offset to sit centred on the badge, badge colour a
 
 
 def items(cat):
-    defs = radial("halo", [(0, WHITE, 0.9), (60, "#fff6c8", 0.45), (100, "#fff6c8", 0)])
+    gradients = [radial("halo", [(0, WHITE, 0.9), (60, "#fff6c8", 0.45), (100, "#fff6c8", 0)])]
     layers = []
     for frame, icon, (dx, dy), main, shade in ITEMS:
         body = circle(0, 0, 18, "url(#halo)", None) + round_button(0, 0, 13, main, shade, 2.4)
         body += path("M-9.4,-5.6 C-7.6,-9.4 -3.8,-11 0,-11", "none", WHITE, 1.8, extra=opacity(0.7))
-        body += f'<g transform="translate({f2(dx)},{f2(dy)}) scale(0.7)">{icon()}</g>'
-        picture = save(f"item_{frame}.svg", (-18, -18, 36, 36), body, defs)
+        body += f'<g transform="translate({num(dx)},{num(dy)}) scale(0.7)">{icon()}</g>'
+        picture = Canvas(OUT, f"item_{frame}.svg", -18, -18, 36, 36).save(body, gradients)
         layers.append(dict(picture, frames=[1, frame] if frame == 16 else frame))
     cat["ItemSprite"] = {"frames": 19, "actions": stops(1, 16, 17, 18, 19), "layers": layers}
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
+    OUT.clear()
     cat = {"// written by tools/make_enemy_art.py": "edit the script, not this file"}
     heli(cat)
     scout(cat)
@@ -869,9 +850,7 @@ def main():
     boss_bullet(cat)
     dark_smoke(cat)
     items(cat)
-    with open(os.path.join(ROOT, "enemies.json"), "w") as f:
-        json.dump(cat, f, indent=1)
-        f.write("\n")
+    write_catalogue("enemies.json", cat)
 
 
 if __name__ == "__main__":

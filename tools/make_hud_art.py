@@ -12,7 +12,8 @@ from svgkit.geometry import star_points
 from svgkit.layers import clip, pic, stop_on_each, text
 from svgkit.palette import (BLUE, BLUE_SHADE, CREAM, CREAM_SHADE, GREEN, GREEN_SHADE, INK, INK_TEXT, KAIJU, KAIJU_SHADE,
                             ORANGE, ORANGE_SHADE, PURPLE, PURPLE_SHADE, RED, RED_SHADE, YELLOW, YELLOW_SHADE)
-from svgkit.screen import circle, ellipse, lock_icon, path, plate, poly, round_button, rrect
+from svgkit.screen import (bomb_icon, circle, ellipse, energy_icon, lock_icon, path, plate, poly, round_button, rrect,
+                           thunder_icon)
 from svgkit.shapes import num
 
 OUT = Folder("hud")
@@ -76,25 +77,6 @@ def grid_icon():
         for col in range(2):
             cells += rrect(-7 + col * 7.5, -7 + row * 7.5, 6, 6, 1.2, "#ffffff", INK, 1.8)
     return cells
-
-
-def bomb_icon():
-    return (path("M4,-7 C6,-11 10,-11 11,-8", "none", "#8a5a2a", 2.4) +
-            poly(star_points(11.5, -8.5, 4.5, 1.8, 6), YELLOW, INK, 1.2) +
-            rrect(1, -8, 6, 5, 1, "#6c7488", INK, 1.6) +
-            circle(0, 2, 9, "#3a3550", INK, 2.2) + ellipse(-3.5, -1.5, 3, 2, "#7b7596", None))
-
-
-def energy_icon():
-    heart = "M0,10 C-9,3 -12,-1 -12,-5 C-12,-9 -9,-11 -6,-11 C-3,-11 -1,-9 0,-7 C1,-9 3,-11 6,-11 C9,-11 12,-9 12,-5 C12,-1 9,3 0,10 Z"
-    return (path(heart, RED_SHADE, None) + path(heart.replace("0,10 Z", "0,8 Z"), RED, None) + path(heart, "none", INK, 2.2) +
-            rrect(-1.8, -7, 3.6, 11, 1, "#ffffff", INK, 1.2) + rrect(-5.5, -3.3, 11, 3.6, 1, "#ffffff", INK, 1.2) +
-            rrect(-1.8, -7, 3.6, 11, 1, "#ffffff", None) + ellipse(-6, -6, 2.2, 1.6, "#ffb3a8", None))
-
-
-def thunder_icon():
-    bolt = [(3, -12), (-7, 2), (-1, 2), (-4, 12), (8, -3), (1, -3), (5, -12)]
-    return poly(bolt, YELLOW, INK, 2.2) + poly([(3, -10), (-4, 0), (-1, 0)], "#fff3b0", None)
 
 
 def fire_icon():

@@ -17,13 +17,13 @@ import random
 
 from svgkit.files import Folder, write_catalogue
 from svgkit.layers import stop_on_each, stops
-from svgkit.palette import CITY_INK as INK, mix
-from svgkit.polygon_pic import PolygonPic
+from svgkit.geometry import scallop
+from svgkit.palette import (CITY_INK as INK, FIRE_ORANGE, FIRE_RED, FIRE_WHITE, FIRE_YELLOW, SMOKE_DARK, SMOKE_LIGHT,
+                            SMOKE_MID, mix)
+from svgkit.polygon_pic import PolygonPic, puff
 
 OUT = Folder("particles")
 
-FIRE_WHITE, FIRE_YELLOW, FIRE_ORANGE, FIRE_RED, FIRE_DEEP = "#fffbe6", "#ffe14a", "#ff9a1f", "#e8421c", "#9e1f10"
-SMOKE_DARK, SMOKE_MID, SMOKE_LIGHT = "#5a5450", "#8a837b", "#b9b2a8"
 DUST, DUST_SHADE, DUST_LIGHT = "#ded8cc", "#b3ab9c", "#f4f0e8"
 
 CLASS_NOTES = {
@@ -61,16 +61,6 @@ def num(v):
 # ---------------------------------------------------------------------------------------------
 # Shapes
 
-def scallop(cx, cy, r, bumps, phase=0.0, depth=0.13, n=72):
-    """A cartoon cloud or fireball outline: a circle with rounded bumps."""
-    pts = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        rr = r * (1 - depth + depth * abs(math.sin(bumps * (a + phase) / 2)) ** 0.5)
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
-
-
 def fireball(size, r, stage, seed):
     """One drawing of the fireball: stage 0 (white-hot) to 1 (burnt out, smoky)."""
     pic = PolygonPic(size, size)
@@ -105,21 +95,6 @@ def burst(size, r, points=10):
     pic.circle(c, c, r, glow, n=40)
     pic.star(c, c, r * 0.95, r * 0.42, points, FIRE_YELLOW)
     pic.star(c, c, r * 0.7, r * 0.32, points, FIRE_WHITE, rot=0.1)
-    return pic
-
-
-def puff(size, shade=SMOKE_MID, dark=SMOKE_DARK, light=SMOKE_LIGHT, seed=0, outline=True, ink_alpha=0.55):
-    """A rounded smoke puff filling its square: lit at the top-left, shaded below."""
-    pic = PolygonPic(size, size)
-    c = size / 2
-    r = size / 2 - max(0.6, size * 0.03)
-    rnd = random.Random(seed)
-    ph = rnd.uniform(0, 3)
-    if outline:
-        pic.poly(scallop(c, c, r + max(0.5, size * 0.025), 7, ph, 0.16), INK, ink_alpha)
-    pic.poly(scallop(c, c, r, 7, ph, 0.16), dark)
-    pic.poly(scallop(c - r * 0.08, c - r * 0.12, r * 0.84, 7, ph + 0.3, 0.16), shade)
-    pic.poly(scallop(c - r * 0.3, c - r * 0.34, r * 0.42, 5, ph + 1.0, 0.2), light)
     return pic
 
 

@@ -99,3 +99,13 @@ def star_points(cx, cy, outer, inner, spikes, turn=0.0):
         a = turn + math.pi * i / spikes - math.pi / 2
         points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return points
+
+
+def scallop(cx, cy, r, bumps, phase=0.0, depth=0.13, n=72):
+    """A cartoon cloud or fireball outline: a circle with rounded bumps."""
+    points = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * (1 - depth + depth * abs(math.sin(bumps * (a + phase) / 2)) ** 0.5)
+        points.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return points

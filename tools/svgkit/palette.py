@@ -17,6 +17,10 @@ BONE = "#fff1c7"
 # The city (bricks, particles) has its own outline colour.
 CITY_INK = "#1b1410"
 
+# Fire and smoke: the particles' explosions and the enemies' wrecks.
+FIRE_WHITE, FIRE_YELLOW, FIRE_ORANGE, FIRE_RED = "#fffbe6", "#ffe14a", "#ff9a1f", "#e8421c"
+SMOKE_DARK, SMOKE_MID, SMOKE_LIGHT = "#5a5450", "#8a837b", "#b9b2a8"
+
 # Chrome: the punch machine's and the robot monster's.
 STEEL, STEEL_SHADE, STEEL_LIGHT = "#b2bdca", "#6f7c92", "#e9eef4"
 

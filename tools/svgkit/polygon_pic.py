@@ -1,8 +1,10 @@
 """Fixed-size pictures built from flat filled polygons, clipped here in Python: the game's SVG reader
 draws no clip paths, so triangles and cut-outs are made by cutting the polygons themselves."""
 import math
+import random
 
-from .geometry import clip_polygon, ellipse_points, signed_area, star_points
+from .geometry import clip_polygon, ellipse_points, scallop, signed_area, star_points
+from .palette import CITY_INK, SMOKE_DARK, SMOKE_LIGHT, SMOKE_MID
 from .shapes import defs, document, num
 
 
@@ -100,3 +102,18 @@ class PolygonPic:
 
     def svg(self, prefix="p"):
         return document(self.w, self.h, self.text(prefix))
+
+
+def puff(size, shade=SMOKE_MID, dark=SMOKE_DARK, light=SMOKE_LIGHT, seed=0, outline=True, ink_alpha=0.55):
+    """A rounded smoke puff filling its square: lit at the top-left, shaded below."""
+    pic = PolygonPic(size, size)
+    c = size / 2
+    r = size / 2 - max(0.6, size * 0.03)
+    rnd = random.Random(seed)
+    ph = rnd.uniform(0, 3)
+    if outline:
+        pic.poly(scallop(c, c, r + max(0.5, size * 0.025), 7, ph, 0.16), CITY_INK, ink_alpha)
+    pic.poly(scallop(c, c, r, 7, ph, 0.16), dark)
+    pic.poly(scallop(c - r * 0.08, c - r * 0.12, r * 0.84, 7, ph + 0.3, 0.16), shade)
+    pic.poly(scallop(c - r * 0.3, c - r * 0.34, r * 0.42, 5, ph + 1.0, 0.2), light)
+    return pic
