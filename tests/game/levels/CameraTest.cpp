@@ -5,27 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "game/ScriptedRandom.h"
 #include "levels/Camera.h"
 #include "platform/core/Random.h"
 
 namespace quakemor {
 namespace {
-
-// Draws the given values in turn, then 0.5 for ever.
-class ScriptedRandom final : public platform::RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<double> values) : values_(std::move(values)) {}
-    double next() override
-    {
-        if (values_.empty()) return 0.5;
-        const double value = values_.front();
-        values_.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<double> values_;
-};
 
 // A wide level and a 400 x 240 logical screen; the fist at rest hangs 16 px below the trunk.
 Camera::Input input(double heroX, double fistBelowBody = 16.0)
@@ -46,7 +31,7 @@ Camera::Input input(double heroX, double fistBelowBody = 16.0)
 class CameraTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::Random::Set(nullptr); }
-    void script(std::deque<double> values) { platform::Random::Set(std::make_unique<ScriptedRandom>(std::move(values))); }
+    void script(std::deque<double> values) { ScriptedRandom::Script(std::move(values)); }
 };
 
 TEST_F(CameraTest, StartViewIsCentredOnTheStartPointAndKeptRightOfZero)

@@ -49,11 +49,7 @@ void Particle::assignNewValues(const platform::ClipPtr& clip, double x, double y
     if (Utils::world) {
         Utils::world->addChild(clip);
     }
-    xPos = x;
-    yPos = y;
-    xVel = vx;
-    yVel = vy;
-    friction = damping;
+    setMotion(x, y, vx, vy, damping);
     dead = false;
     counter_explosion = 0;
     smokeSonCreationDelay = -1;
@@ -76,10 +72,8 @@ void Particle::update()
     // The clip is held here: a spawn from this rule may take this very slot.
     const platform::ClipPtr clip = particleSprite;
     if (kind != ParticleKind::Tnt || foo < 0.0) {
-        xVel *= friction;
-        yVel *= friction;
-        xPos += xVel;
-        yPos += yVel;
+        damp();
+        move();
     }
     const int frame = clip->currentFrame();
     switch (kind) {

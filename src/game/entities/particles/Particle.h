@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entities/DampedMotion.h"
 #include "entities/particles/ParticleKind.h"
 #include "platform/display/Clip.h"
 
@@ -10,7 +11,7 @@ class Level;
 
 // One slot of the particle pool: a clip in the world layer with a position, a velocity damped
 // by a friction factor each update, and the rule of its clip's class.
-class Particle {
+class Particle : public DampedMotion {
 public:
     /// Fills the slot; a clip it still held leaves the world layer at once, with no end effect.
     void assignNewValues(const platform::ClipPtr& clip, double x, double y, double vx, double vy, double damping);
@@ -23,14 +24,10 @@ public:
     void playSprite();
 
     bool live() const { return particleSprite != nullptr; }
+    const platform::ClipPtr& sprite() const { return particleSprite; }
 
     platform::ClipPtr particleSprite; ///< null: the slot is free
     ParticleKind kind = ParticleKind::Other;
-    double xPos = 0.0; ///< world px
-    double yPos = 0.0;
-    double xVel = 0.0; ///< px per update
-    double yVel = 0.0;
-    double friction = 1.0; ///< velocity factor per update, applied before the move
     bool dead = false;
     double foo = 0.0;  ///< per kind: a delay, a phase or a spin direction
     double foo2 = 0.0; ///< stored, read by no kind

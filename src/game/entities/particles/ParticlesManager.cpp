@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "Utils.h"
+#include "entities/SlotPool.h"
 #include "levels/buildings/Properties.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
@@ -72,8 +73,7 @@ Particle* ParticlesManager::pushParticle(const platform::ClipPtr& clip, double x
     if (!clip) {
         return nullptr;
     }
-    Particle& particle = particles[static_cast<std::size_t>(lastUsedParticle)];
-    lastUsedParticle = (lastUsedParticle + 1) % particlesAmount;
+    Particle& particle = SlotPool::Take(particles, lastUsedParticle);
     particle.assignNewValues(clip, x, y, xVel, yVel, friction);
     particle.foo = foo;
     particle.foo2 = foo2;
@@ -162,48 +162,17 @@ void ParticlesManager::createSmallTntFireParticles(double x, double y)
     pushParticle(fragment, x, y, vx, vy, 0.98, false, delay);
 }
 
-void ParticlesManager::update()
-{
-    for (Particle& particle : particles) {
-        if (!particle.live()) {
-            continue;
-        }
-        const platform::ClipPtr updated = particle.particleSprite;
-        particle.update();
-        // A rule may have spawned into its own slot: only the clip that ended is freed.
-        if (particle.dead && particle.particleSprite == updated) {
-            particle.removeSprite();
-        }
-    }
-}
+void ParticlesManager::update() { SlotPool::Update(particles); }
 
-void ParticlesManager::updateScreenPosition(const Camera& camera)
-{
-    for (Particle& particle : particles) {
-        if (particle.live()) particle.updateScreenPosition(camera);
-    }
-}
+void ParticlesManager::updateScreenPosition(const Camera& camera) { SlotPool::Draw(particles, camera); }
 
-void ParticlesManager::stopAllSprites()
-{
-    for (Particle& particle : particles) {
-        if (particle.live()) particle.stopSprite();
-    }
-}
+void ParticlesManager::stopAllSprites() { SlotPool::SetPlaying(particles, false); }
 
-void ParticlesManager::playAllSprites()
-{
-    for (Particle& particle : particles) {
-        if (particle.live()) particle.playSprite();
-    }
-}
+void ParticlesManager::playAllSprites() { SlotPool::SetPlaying(particles, true); }
 
 void ParticlesManager::destroyParticlesManager()
 {
-    for (Particle& particle : particles) {
-        particle.removeSprite();
-        particle.level = nullptr;
-    }
+    SlotPool::Empty(particles);
     level = nullptr;
 }
 

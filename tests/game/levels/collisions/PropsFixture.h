@@ -6,27 +6,12 @@
 #include <vector>
 
 #include "entities/Hero.h"
+#include "game/ScriptedRandom.h"
 #include "game/levels/LevelFixture.h"
 #include "levels/Camera.h"
 #include "levels/collisions/CollisionsManager.h"
 
 namespace quakemor {
-
-// Draws scripted values, then 0.5.
-class ScriptedPropsRandom final : public platform::RandomSource {
-public:
-    explicit ScriptedPropsRandom(std::deque<double> values) : values_(std::move(values)) {}
-    double next() override
-    {
-        if (values_.empty()) return 0.5;
-        const double value = values_.front();
-        values_.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<double> values_;
-};
 
 // A flat level with props placed on it. The props are driven on their own (the display tree's
 // advance, then the props pass), with the monster and the view put where a case needs them.
@@ -47,7 +32,7 @@ protected:
 
     static void script(std::deque<double> values)
     {
-        platform::Random::Set(std::make_unique<ScriptedPropsRandom>(std::move(values)));
+        ScriptedRandom::Script(std::move(values));
     }
 
     /// The monster at x and the view's top at y, as the props read them.
