@@ -14,12 +14,21 @@
 #include "game/states/MenuFixture.h"
 #include "interfaces/panels/SoundHudPanel.h"
 #include "levels/Level.h"
-#include "platform/core/FixedRandom.h"
 #include "platform/render/Renderer.h"
 #include "states/LevelState.h"
 
 namespace quakemor {
 namespace {
+
+// Every draw of the random source gives the same value.
+class FixedRandom final : public platform::RandomSource {
+public:
+    explicit FixedRandom(double value) : value_(value) {}
+    double next() override { return value_; }
+
+private:
+    double value_;
+};
 
 // The level screen inside the whole game, on the 800 x 480 stage (graphics scale 2).
 class LevelStateTest : public MenuFixture {

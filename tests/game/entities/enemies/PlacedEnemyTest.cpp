@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -12,11 +13,11 @@
 #include "entities/enemies/HeliEnemy.h"
 #include "entities/enemies/SmallHeliEnemy.h"
 #include "entities/enemies/SmallTankEnemy.h"
+#include "game/ScriptedRandom.h"
 #include "game/entities/enemies/EnemyFixture.h"
 #include "levels/buildings/Properties.h"
 #include "levels/destructions/ExplosionsManager.h"
 #include "platform/art/ArtCatalogue.h"
-#include "platform/core/FixedRandom.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor {
@@ -49,6 +50,9 @@ protected:
     }
 
     static ClipPtr art(const Enemy& enemy) { return enemy.entitySprite->clip("gfxHandle"); }
+
+    /// Every draw of the random source gives this value.
+    static void always(double value) { ScriptedRandom::Script(std::deque<double>(200, value)); }
 };
 
 // Every class these kinds ask for, with the frames and children they rely on.
@@ -193,7 +197,7 @@ TEST_F(PlacedEnemyTest, TheHitThrowsGlassMetalAndOneBigPuff)
             SCOPED_TRACE(std::string(row.name) + " draw " + std::to_string(draw));
             level->particlesManager->destroyParticlesManager();
             level->particlesManager = std::make_unique<ParticlesManager>(*level);
-            platform::Random::Set(std::make_unique<FixedRandom>(draw));
+            always(draw);
             auto enemy = row.make(*level, 300, 100);
             enemy->fallingAnimation();
             std::map<std::string, int> counts = particlesByClass();
@@ -213,7 +217,7 @@ TEST_F(PlacedEnemyTest, TheHitThrowsGlassMetalAndOneBigPuff)
         }
     }
     // Where the bits land, at the lowest and the highest draws.
-    platform::Random::Set(std::make_unique<FixedRandom>(0.0));
+    always(0.0);
     level->particlesManager->destroyParticlesManager();
     level->particlesManager = std::make_unique<ParticlesManager>(*level);
     Enemy::Make<FlyEnemy>(*level, 300, 100, nullptr)->fallingAnimation();
@@ -236,11 +240,11 @@ TEST_F(PlacedEnemyTest, AFallingEnemyPuffsDarkSmokeBehindEverythingOneUpdateInFi
 {
     auto heli = Enemy::Make<HeliEnemy>(*level, 300, 100, nullptr);
     heli->currentState = AnimationManager::IsFallingState;
-    platform::Random::Set(std::make_unique<FixedRandom>(0.8)); // 80 is not above 80
+    always(0.8); // 80 is not above 80
     heli->update();
     EXPECT_TRUE(particlesOf("DarkSmokeParticleSprite").empty());
 
-    platform::Random::Set(std::make_unique<FixedRandom>(0.9));
+    always(0.9);
     heli->update();
     const auto smoke = particlesOf("DarkSmokeParticleSprite");
     ASSERT_EQ(smoke.size(), 1u);
