@@ -1,27 +1,43 @@
 #pragma once
 
+#include <array>
+
 #include "entities/enemies/bullets/BulletKind.h"
+#include "entities/enemies/bullets/EnemyBullet.h"
 
 namespace quakemor {
 
 class Camera;
 class Level;
 
-// Stand-in for the enemy bullet pool until the enemies land: nothing ever fires.
+// The pool of every shot at the monster: 128 bullet slots filled by a ring cursor. A shot
+// always succeeds and takes the cursor's slot, replacing whatever bullet it holds.
 class EnemyBulletsManager {
 public:
-    explicit EnemyBulletsManager(Level& owner) : level(&owner) {}
+    static constexpr int bulletsAmount = 128;
 
-    void update() {}
+    explicit EnemyBulletsManager(Level& owner);
+
     /// Fires a bullet of the kind from world point (x, y) px at (xVel, yVel) px per update, its
-    /// clip turned by `rotation` degrees; a start above world y 160 fires nothing.
-    void pushBullet(BulletKind, double, double, double, double, double, int = 0, double = 0.0) {}
-    void setEnemyBulletsDead() {}
-    void updateScreenPosition(const Camera&) {}
-    void stopAllSprites() {}
-    void playAllSprites() {}
-    void destroyEnemyBulletsManager() { level = nullptr; }
+    /// clip turned by `rotation` degrees; a start above world y 160 fires nothing. The pool
+    /// makes the clip, so a shot that is dropped makes nothing. Wave mode 1 and 2 are the two
+    /// opposite boss waves.
+    void pushBullet(BulletKind kind, double x, double y, double xVel, double yVel, double friction, int waveMode = 0,
+                    double rotation = 0.0);
+    /// Marks every live bullet dead: each runs one more update, in which it can still be
+    /// blocked by the fist but can no longer hurt, and then goes.
+    void setEnemyBulletsDead();
 
+    void update();
+    void updateScreenPosition(const Camera& camera);
+    void stopAllSprites();
+    void playAllSprites();
+    /// Takes every bullet out of the world layer and drops the level; safe to call twice.
+    void destroyEnemyBulletsManager();
+
+    std::array<EnemyBullet, bulletsAmount> bullets;
+    int lastUsedBullet = 0; ///< the ring cursor
+    int bulletsFired = 0;   ///< shots accepted in this level
     Level* level;
 };
 
