@@ -44,7 +44,7 @@ public:
     ~Enemy() override;
 
     /// The kind's class name, as the roster counts its spawns.
-    virtual std::string_view className() const = 0;
+    virtual std::string_view className() const { return "Enemy"; }
     /// Only the boss: the mega fire spares it and enemies striking it hurt it.
     virtual bool isBoss() const { return false; }
     /// A hurt from an enemy striking the boss; every other enemy ignores it.
