@@ -11,6 +11,7 @@
 #include "entities/enemies/SmallHeliEnemy.h"
 #include "entities/enemies/SmallTankEnemy.h"
 #include "entities/enemies/behaviours/EnemyStates.h"
+#include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "game/entities/enemies/EnemyFixture.h"
 
 namespace quakemor {
@@ -284,6 +285,30 @@ TEST_F(EnemiesManagerTest, LevelExitTearsDownEnemiesAliveFallingOrAlreadyDestroy
 
     level->exitLevel();
     for (const auto& clip : clips) EXPECT_TRUE(clip.expired());
+}
+
+TEST_F(EnemiesManagerTest, BulletsFlyOnAfterTheEnemyThatFiredThemIsGone)
+{
+    start();
+    passStartDelay();
+    roster().enemies.push_back(Enemy::Make<HeliEnemy>(*level, 300, 200, nullptr));
+    Enemy& heli = *roster().enemies.back();
+    heli.shootSingle();
+    heli.shootPrimary();
+    frames(6);
+    heli.destroy = true;
+    frames(1);
+    ASSERT_EQ(roster().enemies.back(), nullptr);
+    std::vector<const EnemyBullet*> flying;
+    for (const EnemyBullet& bullet : level->enemyBulletsManager->bullets) {
+        if (bullet.live()) flying.push_back(&bullet);
+    }
+    ASSERT_EQ(flying.size(), 2u) << "the single shot and the burst's first";
+    const double x = flying[0]->xPos;
+    frames(2);
+    EXPECT_TRUE(flying[0]->live());
+    EXPECT_DOUBLE_EQ(flying[0]->xPos, x - 8);
+    level->exitLevel();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "entities/enemies/HeliEnemy.h"
 #include "entities/enemies/SmallHeliEnemy.h"
 #include "entities/enemies/SmallTankEnemy.h"
+#include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "game/ScriptedRandom.h"
 #include "game/entities/enemies/EnemyFixture.h"
 #include "levels/buildings/Properties.h"
@@ -27,11 +28,12 @@ using platform::ClipPtr;
 
 using MakeKind = std::function<std::unique_ptr<PlacedEnemy>(Level&, double, double)>;
 
+// Makes the kind from a marker of this name, or with no record (and so no behaviour) for null.
 template <typename Kind>
-MakeKind maker()
+MakeKind maker(const char* markerName = "e_0_frontNormal")
 {
-    return [](Level& level, double x, double y) -> std::unique_ptr<PlacedEnemy> {
-        return Enemy::Make<Kind>(level, x, y, ScriptManager::getEnemyData("e_0_frontNormal"));
+    return [markerName](Level& level, double x, double y) -> std::unique_ptr<PlacedEnemy> {
+        return Enemy::Make<Kind>(level, x, y, markerName ? ScriptManager::getEnemyData(markerName) : nullptr);
     };
 }
 
@@ -374,6 +376,146 @@ TEST_F(PlacedEnemyTest, AHintMarkerFollowsTheBodyAndGoesAtGameOverOrWithTheEnemy
     EXPECT_TRUE(heliMarker.expired());
     tank->destroyEnemy(); // left the view unhit
     EXPECT_TRUE(tankMarker.expired());
+}
+
+// The live bullets of the pool, in slot order.
+std::vector<const EnemyBullet*> liveBullets(const Level& level)
+{
+    std::vector<const EnemyBullet*> live;
+    for (const EnemyBullet& bullet : level.enemyBulletsManager->bullets) {
+        if (bullet.live()) live.push_back(&bullet);
+    }
+    return live;
+}
+
+TEST_F(PlacedEnemyTest, EachShotLeavesFromItsKindsMuzzleAtItsKindsSpeed)
+{
+    enum Hook { Single, Primary, Secondary };
+    struct Bullet {
+        BulletKind kind;
+        double x, y, xVel, yVel, friction, rotation;
+    };
+    const struct {
+        const char* name;
+        MakeKind make;
+        Hook hook;
+        double y;
+        std::vector<Bullet> bullets;
+        bool smoke;
+    } rows[] = {
+        {"helicopter single", maker<HeliEnemy>(), Single, 200, {{BulletKind::Small, 268, 209, -4, 0, 1, 0}}, false},
+        {"helicopter secondary: its own x speed", maker<HeliEnemy>(), Secondary, 200,
+         {{BulletKind::Missile, 296, 211, -1.5, 0, 0.98, 0}}, false},
+        {"helicopter flying too high", maker<HeliEnemy>(), Single, 150, {}, false},
+        {"small helicopter single", maker<SmallHeliEnemy>(), Single, 200, {{BulletKind::Small, 292, 206, -4, 0, 1, 0}},
+         false},
+        {"small helicopter secondary", maker<SmallHeliEnemy>(), Secondary, 200, {}, false},
+        {"fly single", maker<FlyEnemy>(), Single, 200, {{BulletKind::Plasma, 300, 214, -4, 0, 1, 0}}, false},
+        {"fly secondary", maker<FlyEnemy>(), Secondary, 200, {}, false},
+        {"tank single", maker<SmallTankEnemy>(), Single, 200, {}, false},
+        {"tank primary: a turned missile and a puff", maker<SmallTankEnemy>(), Primary, 200,
+         {{BulletKind::TankMissile, 270, 182, -2, -0.5, 1, 12}}, true},
+        {"tank secondary", maker<SmallTankEnemy>(), Secondary, 200, {{BulletKind::Missile, 296, 211, -1.5, 0, 0.98, 0}},
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        level->enemyBulletsManager->destroyEnemyBulletsManager();
+        level->enemyBulletsManager = std::make_unique<EnemyBulletsManager>(*level);
+        const std::size_t puffs = particlesOf("SmokeParticleSprite80").size();
+        auto enemy = row.make(*level, 300, row.y);
+        enemy->xVel = -1.5;
+        switch (row.hook) {
+        case Single: enemy->shootSingle(); break;
+        case Primary: enemy->shootPrimary(); break;
+        case Secondary: enemy->shootSecondary(); break;
+        }
+        const auto fired = liveBullets(*level);
+        ASSERT_EQ(fired.size(), row.bullets.size());
+        for (std::size_t i = 0; i < fired.size(); ++i) {
+            const Bullet& want = row.bullets[i];
+            EXPECT_EQ(fired[i]->kind, want.kind);
+            EXPECT_DOUBLE_EQ(fired[i]->xPos, want.x);
+            EXPECT_DOUBLE_EQ(fired[i]->yPos, want.y);
+            EXPECT_DOUBLE_EQ(fired[i]->xVel, want.xVel);
+            EXPECT_DOUBLE_EQ(fired[i]->yVel, want.yVel);
+            EXPECT_DOUBLE_EQ(fired[i]->friction, want.friction);
+            EXPECT_DOUBLE_EQ(fired[i]->sprite()->rotation, want.rotation);
+        }
+        const auto smoke = particlesOf("SmokeParticleSprite80");
+        ASSERT_EQ(smoke.size(), puffs + (row.smoke ? 1 : 0));
+        if (row.smoke) {
+            EXPECT_DOUBLE_EQ(smoke.back()->xPos, 270);
+            EXPECT_DOUBLE_EQ(smoke.back()->yPos, 182);
+            EXPECT_DOUBLE_EQ(smoke.back()->xVel, 0);
+            EXPECT_DOUBLE_EQ(smoke.back()->friction, 0.98);
+        }
+    }
+}
+
+// The updates after the call (its own update counted as the first) in which a bullet leaves.
+std::vector<int> burstTimeline(Enemy& enemy, Level& level, const std::function<void(int)>& before = {})
+{
+    std::vector<int> shots;
+    enemy.shootPrimary();
+    for (int update = 1; update <= 20; ++update) {
+        if (before) before(update);
+        const int fired = level.enemyBulletsManager->bulletsFired;
+        enemy.update();
+        if (level.enemyBulletsManager->bulletsFired > fired) shots.push_back(update);
+    }
+    return shots;
+}
+
+TEST_F(PlacedEnemyTest, ABurstFiresTheSingleShotAtItsCountsThenEnds)
+{
+    const struct {
+        const char* name;
+        MakeKind make;
+        std::vector<int> shots;
+        int endsAt;
+    } rows[] = {
+        {"helicopter", maker<HeliEnemy>(nullptr), {5, 10, 15}, 16},
+        {"small helicopter", maker<SmallHeliEnemy>(nullptr), {10}, 11},
+        {"fly", maker<FlyEnemy>(nullptr), {5, 10}, 11},
+        {"tank: no burst", maker<SmallTankEnemy>(nullptr), {}, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto enemy = row.make(*level, 300, 200); // no behaviour: nothing but the burst fires
+        if (row.endsAt == 0) {
+            const int fired = level->enemyBulletsManager->bulletsFired;
+            EXPECT_TRUE(burstTimeline(*enemy, *level).empty());
+            EXPECT_EQ(level->enemyBulletsManager->bulletsFired, fired + 1) << "the tank's missile leaves at the call";
+            EXPECT_FALSE(enemy->primaryShootSequence);
+            continue;
+        }
+        bool endedInTime = false;
+        EXPECT_EQ(burstTimeline(*enemy, *level, [&](int update) {
+                      if (update == row.endsAt) endedInTime = enemy->primaryShootSequence;
+                      if (update == row.endsAt + 1) endedInTime = endedInTime && !enemy->primaryShootSequence;
+                  }),
+                  row.shots);
+        EXPECT_TRUE(endedInTime) << "running through the update before its end, over after it";
+        EXPECT_EQ(enemy->counter, 0);
+    }
+}
+
+TEST_F(PlacedEnemyTest, AContactsHitStopsABurstButTheMegaFireLetsItRunOut)
+{
+    auto struck = Enemy::Make<HeliEnemy>(*level, 300, 200, nullptr);
+    EXPECT_EQ(burstTimeline(*struck, *level, [&](int update) {
+                  if (update == 7) struck->dispatchHit();
+              }),
+              (std::vector<int>{5}));
+    EXPECT_TRUE(struck->primaryShootSequence) << "stopped, not ended";
+
+    roster().enemies.push_back(Enemy::Make<HeliEnemy>(*level, 300, 200, nullptr));
+    Enemy& burned = *roster().enemies.back();
+    EXPECT_EQ(burstTimeline(burned, *level, [&](int update) {
+                  if (update == 7) roster().hurtEnemies();
+              }),
+              (std::vector<int>{5, 10, 15}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "entities/enemies/SmallTankEnemy.h"
+#include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "game/entities/enemies/EnemyFixture.h"
 #include "platform/physics/PhysicsUnits.h"
 
@@ -47,6 +48,10 @@ TEST_F(SmallTankEnemyTest, ATankKnockedOffItsSettledHeightAfterItsThirtiethUpdat
             }
         }
         EXPECT_EQ(tank.LOCK_SHOOTING, row.locked);
+        const int fired = level->enemyBulletsManager->bulletsFired;
+        tank.shootPrimary();
+        tank.shootSecondary();
+        EXPECT_EQ(level->enemyBulletsManager->bulletsFired - fired, row.locked ? 0 : 2);
     }
 }
 
