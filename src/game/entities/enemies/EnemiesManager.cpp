@@ -134,7 +134,7 @@ void EnemiesManager::createNewFly(double x, double y)
     }
     auto data = std::make_unique<EnemyData>();
     data->xShift = 0.0;
-    data->currentState = EnemyStates::NO_ID_INDEX;
+    data->currentState = EnemyStates::FLY_BOSS;
     append(Enemy::Make<FlyEnemy>(*level, x, y, std::move(data)));
 }
 

@@ -202,7 +202,7 @@ TEST_F(EnemiesManagerTest, ABossLaunchedFlyCarriesTheBossFlyBehaviourAndCounts)
     EXPECT_DOUBLE_EQ(fly.xPos, 400);
     EXPECT_DOUBLE_EQ(fly.yPos, 120);
     ASSERT_NE(fly.eData, nullptr);
-    EXPECT_EQ(fly.eData->currentState, EnemyStates::NO_ID_INDEX);
+    EXPECT_EQ(fly.eData->currentState, EnemyStates::FLY_BOSS);
     EXPECT_EQ(fly.eData->xShift, 0);
     EXPECT_EQ(roster().spawnedByKind["FlyEnemy"], 1);
 }

@@ -328,6 +328,8 @@ TEST_F(PlacedEnemyTest, HintMarkersShowOnTheSmallHelicoptersOfLevelOneAndTheTank
     } rows[] = {
         {"small helicopter left of 2656 on level 1", maker<SmallHeliEnemy>(), 1, 2655, true},
         {"small helicopter at 2656 on level 1", maker<SmallHeliEnemy>(), 1, 2656, false},
+        {"small helicopter shifted from 2775 to 2655", maker<SmallHeliEnemy>("e_0_topAngle"), 1, 2775, true},
+        {"small helicopter shifted from 2776 to 2656", maker<SmallHeliEnemy>("e_0_topAngle"), 1, 2776, false},
         {"small helicopter on level 2", maker<SmallHeliEnemy>(), 2, 300, false},
         {"tank on level 2", maker<SmallTankEnemy>(), 2, 3000, true},
         {"tank on level 1", maker<SmallTankEnemy>(), 1, 300, false},
