@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "Utils.h"
-#include "entities/SlotPool.h"
 #include "levels/buildings/Properties.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
@@ -73,7 +72,7 @@ Particle* ParticlesManager::pushParticle(const platform::ClipPtr& clip, double x
     if (!clip) {
         return nullptr;
     }
-    Particle& particle = SlotPool::Take(particles, lastUsedParticle);
+    Particle& particle = take(lastUsedParticle);
     particle.assignNewValues(clip, x, y, xVel, yVel, friction);
     particle.foo = foo;
     particle.foo2 = foo2;
@@ -162,17 +161,9 @@ void ParticlesManager::createSmallTntFireParticles(double x, double y)
     pushParticle(fragment, x, y, vx, vy, 0.98, false, delay);
 }
 
-void ParticlesManager::update() { SlotPool::Update(particles); }
-
-void ParticlesManager::updateScreenPosition(const Camera& camera) { SlotPool::Draw(particles, camera); }
-
-void ParticlesManager::stopAllSprites() { SlotPool::SetPlaying(particles, false); }
-
-void ParticlesManager::playAllSprites() { SlotPool::SetPlaying(particles, true); }
-
 void ParticlesManager::destroyParticlesManager()
 {
-    SlotPool::Empty(particles);
+    emptySlots();
     level = nullptr;
 }
 

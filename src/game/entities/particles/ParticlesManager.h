@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "entities/SlotPool.h"
 #include "entities/particles/Particle.h"
 #include "platform/display/Clip.h"
 
@@ -14,7 +15,7 @@ class Properties;
 // The pool of every short-lived effect of a level: 1024 particle slots filled by a ring cursor.
 // A spawn always succeeds and takes the cursor's slot, whatever it holds, so the pool shows the
 // newest 1024 particles at most.
-class ParticlesManager {
+class ParticlesManager : public SlotPool<ParticlesManager> {
 public:
     static constexpr int particlesAmount = 1024;
 
@@ -41,11 +42,10 @@ public:
     /// Spawns nothing; called beside explosion clips.
     void createTntFireParticles(double, double) {}
 
-    void update();
-    void updateScreenPosition(const Camera& camera);
-    void stopAllSprites();
-    void playAllSprites();
+    // update, updateScreenPosition, stopAllSprites, playAllSprites: the level's passes, from SlotPool.
     void destroyParticlesManager();
+    /// The array the shared passes run over.
+    std::array<Particle, particlesAmount>& slots() { return particles; }
 
     std::array<Particle, particlesAmount> particles;
     int lastUsedParticle = 0; ///< the ring cursor

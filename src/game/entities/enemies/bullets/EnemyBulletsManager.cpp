@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "entities/SlotPool.h"
 #include "entities/enemies/bullets/BulletKindData.h"
 #include "entities/enemies/bullets/BulletRules.h"
 #include "platform/art/ArtCatalogue.h"
@@ -28,7 +27,7 @@ void EnemyBulletsManager::pushBullet(BulletKind kind, double x, double y, double
     }
     platform::ClipPtr clip = platform::ArtCatalogue::Create(BulletKindData::For(kind).className);
     clip->rotation = rotation;
-    EnemyBullet& bullet = SlotPool::Take(bullets, lastUsedBullet);
+    EnemyBullet& bullet = take(lastUsedBullet);
     bullet.assignNewValues(kind, clip, x, y, xVel, yVel, friction, waveMode);
     ++bulletsFired;
 }
@@ -40,17 +39,9 @@ void EnemyBulletsManager::setEnemyBulletsDead()
     }
 }
 
-void EnemyBulletsManager::update() { SlotPool::Update(bullets); }
-
-void EnemyBulletsManager::updateScreenPosition(const Camera& camera) { SlotPool::Draw(bullets, camera); }
-
-void EnemyBulletsManager::stopAllSprites() { SlotPool::SetPlaying(bullets, false); }
-
-void EnemyBulletsManager::playAllSprites() { SlotPool::SetPlaying(bullets, true); }
-
 void EnemyBulletsManager::destroyEnemyBulletsManager()
 {
-    SlotPool::Empty(bullets);
+    emptySlots();
     level = nullptr;
 }
 

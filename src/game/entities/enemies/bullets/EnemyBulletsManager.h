@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "entities/SlotPool.h"
 #include "entities/enemies/bullets/BulletKind.h"
 #include "entities/enemies/bullets/EnemyBullet.h"
 
@@ -12,7 +13,7 @@ class Level;
 
 // The pool of every shot at the monster: 128 bullet slots filled by a ring cursor. A shot
 // always succeeds and takes the cursor's slot, replacing whatever bullet it holds.
-class EnemyBulletsManager {
+class EnemyBulletsManager : public SlotPool<EnemyBulletsManager> {
 public:
     static constexpr int bulletsAmount = 128;
 
@@ -28,12 +29,11 @@ public:
     /// blocked by the fist but can no longer hurt, and then goes.
     void setEnemyBulletsDead();
 
-    void update();
-    void updateScreenPosition(const Camera& camera);
-    void stopAllSprites();
-    void playAllSprites();
+    // update, updateScreenPosition, stopAllSprites, playAllSprites: the level's passes, from SlotPool.
     /// Takes every bullet out of the world layer and drops the level; safe to call twice.
     void destroyEnemyBulletsManager();
+    /// The array the shared passes run over.
+    std::array<EnemyBullet, bulletsAmount>& slots() { return bullets; }
 
     std::array<EnemyBullet, bulletsAmount> bullets;
     int lastUsedBullet = 0; ///< the ring cursor
