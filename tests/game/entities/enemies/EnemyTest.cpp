@@ -9,6 +9,7 @@
 #include "entities/enemies/behaviours/EnemyBehaviour.h"
 #include "game/entities/enemies/EnemyFixture.h"
 #include "levels/destructions/ExplosionsManager.h"
+#include "levels/items/ItemsManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
 
 namespace quakemor {
@@ -60,8 +61,12 @@ TEST_F(EnemyTest, APunchFellsTheEnemyThenItExplodesAndTheRosterRemovesIt)
     heli.dispatchHit(); // another enemy strikes it in the same step
 
     const std::size_t queued = level->explosionsManager->explosions.size();
+    const std::size_t items = level->itemsManager->items.size();
     for (int update = 1; update <= 23; ++update) {
         SCOPED_TRACE(update);
+        if (update == 21) {
+            hero.RAGE = 200; // a raging monster is always given a special item
+        }
         const int sounds = tick();
         if (update == 23) {
             EXPECT_EQ(roster().enemies.back(), nullptr);
@@ -84,6 +89,7 @@ TEST_F(EnemyTest, APunchFellsTheEnemyThenItExplodesAndTheRosterRemovesIt)
             EXPECT_EQ(particlesOf("HeliEnemyBrokenParticleSprite").size(), 2u);
             ASSERT_EQ(level->explosionsManager->explosions.size(), queued + 1);
             EXPECT_EQ(level->explosionsManager->explosions.back()->origin.x, static_cast<int>(heli.xPos));
+            EXPECT_EQ(level->itemsManager->items.size(), items + 1) << "the drop";
         }
     }
     EXPECT_EQ(roster().destroyedCount, 1);
