@@ -1,7 +1,5 @@
 #include "levels/LevelContactSink.h"
 
-#include <algorithm>
-
 #include "entities/Hero.h"
 #include "entities/enemies/EnemiesManager.h"
 #include "levels/Level.h"
@@ -33,11 +31,8 @@ void LevelContactSink::hitEnemy(b2Fixture* fixture)
     if (!level->enemiesManager) {
         return;
     }
-    for (const auto& enemy : level->enemiesManager->enemies) {
-        if (enemy && std::find(enemy->fixtures.begin(), enemy->fixtures.end(), fixture) != enemy->fixtures.end()) {
-            enemy->dispatchHit();
-            return;
-        }
+    if (Enemy* enemy = level->enemiesManager->getEnemyByFixture(fixture)) {
+        enemy->dispatchHit();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "entities/Entity.h"
@@ -33,13 +34,21 @@ public:
     static std::unique_ptr<Kind> Make(Args&&... args)
     {
         auto enemy = std::make_unique<Kind>(std::forward<Args>(args)...);
-        enemy->attachBehaviour();
-        enemy->buildBody();
-        enemy->afterBody();
+        Enemy& base = *enemy; // the phases are the base's, whatever access the kind gives its hooks
+        base.attachBehaviour();
+        base.buildBody();
+        base.afterBody();
         return enemy;
     }
 
     ~Enemy() override;
+
+    /// The kind's class name, as the roster counts its spawns.
+    virtual std::string_view className() const { return "Enemy"; }
+    /// Only the boss: the mega fire spares it and enemies striking it hurt it.
+    virtual bool isBoss() const { return false; }
+    /// A hurt from an enemy striking the boss; every other enemy ignores it.
+    virtual void hurtBoss() {}
 
     void update() override;
     /// The common placement, then the clip turned by the body's angle.
