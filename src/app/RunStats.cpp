@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Main.h"
 #include "entities/Hero.h"
+#include "entities/enemies/EnemiesManager.h"
 #include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "levels/Level.h"
 #include "levels/items/ItemsManager.h"
@@ -15,6 +16,10 @@ namespace quakemor::app {
 RunStats::LevelCounts RunStats::countsOf(const Level& level)
 {
     LevelCounts counts;
+    if (level.enemiesManager) {
+        counts.spawned = level.enemiesManager->spawnedByKind;
+        counts.destroyed = level.enemiesManager->destroyedCount;
+    }
     if (level.enemyBulletsManager) counts.fired = level.enemyBulletsManager->bulletsFired;
     if (level.itemsManager) counts.collected = level.itemsManager->itemsCollected;
     return counts;
