@@ -10,14 +10,8 @@ class AntennaDecoration final : public LevelDecoration {
 public:
     AntennaDecoration(Level& owner, double x, double y) : LevelDecoration(owner, x, y, DecorationType::Antenna) {}
 
-    void stopSprite() override
-    {
-        if (levelDecorationSprite) levelDecorationSprite->stop();
-    }
-    void playSprite() override
-    {
-        if (levelDecorationSprite) levelDecorationSprite->play();
-    }
+    void stopSprite() override { SetRunning(levelDecorationSprite, false); }
+    void playSprite() override { SetRunning(levelDecorationSprite, true); }
 };
 
 } // namespace quakemor

@@ -84,18 +84,8 @@ void BombDecoration::burst()
     }
 }
 
-void BombDecoration::stopSprite()
-{
-    if (const platform::ClipPtr blink = gfxHandle()) {
-        blink->stop();
-    }
-}
+void BombDecoration::stopSprite() { SetRunning(gfxHandle(), false); }
 
-void BombDecoration::playSprite()
-{
-    if (const platform::ClipPtr blink = gfxHandle()) {
-        blink->play();
-    }
-}
+void BombDecoration::playSprite() { SetRunning(gfxHandle(), true); }
 
 } // namespace quakemor

@@ -79,39 +79,37 @@ void DecorationsManager::fetchAndInitDecorations(const std::vector<platform::Rec
     }
 }
 
-void DecorationsManager::update()
+template <typename Pass>
+void DecorationsManager::each(Pass pass) const
 {
     for (const auto& decoration : levelDecorations) {
-        if (decoration) decoration->update();
+        if (decoration) pass(*decoration);
     }
+}
+
+void DecorationsManager::update()
+{
+    each([](LevelDecoration& decoration) { decoration.update(); });
 }
 
 void DecorationsManager::updateScreenPosition(const Camera& camera)
 {
-    for (const auto& decoration : levelDecorations) {
-        if (decoration) decoration->updateScreenPosition(camera);
-    }
+    each([&camera](LevelDecoration& decoration) { decoration.updateScreenPosition(camera); });
 }
 
 void DecorationsManager::stopAllSprites()
 {
-    for (const auto& decoration : levelDecorations) {
-        if (decoration) decoration->stopSprite();
-    }
+    each([](LevelDecoration& decoration) { decoration.stopSprite(); });
 }
 
 void DecorationsManager::playAllSprites()
 {
-    for (const auto& decoration : levelDecorations) {
-        if (decoration) decoration->playSprite();
-    }
+    each([](LevelDecoration& decoration) { decoration.playSprite(); });
 }
 
 void DecorationsManager::forgetBrick(const Brick& gone)
 {
-    for (const auto& decoration : levelDecorations) {
-        if (decoration) decoration->forgetBrick(gone);
-    }
+    each([&gone](LevelDecoration& decoration) { decoration.forgetBrick(gone); });
 }
 
 void DecorationsManager::destroyDecorationsManager()

@@ -39,6 +39,11 @@ public:
     Level* level;
     int decorationsMade = 0;     ///< made this level (the state report)
     int decorationsReleased = 0; ///< knocked off by damage this level (the state report)
+
+private:
+    /// Runs the pass over every decoration, in list order.
+    template <typename Pass>
+    void each(Pass pass) const;
 };
 
 } // namespace quakemor

@@ -99,18 +99,8 @@ platform::ClipPtr GruntPistolDecoration::runningAnimation() const
     return animation;
 }
 
-void GruntPistolDecoration::stopSprite()
-{
-    if (const platform::ClipPtr animation = runningAnimation()) {
-        animation->stop();
-    }
-}
+void GruntPistolDecoration::stopSprite() { SetRunning(runningAnimation(), false); }
 
-void GruntPistolDecoration::playSprite()
-{
-    if (const platform::ClipPtr animation = runningAnimation()) {
-        animation->play();
-    }
-}
+void GruntPistolDecoration::playSprite() { SetRunning(runningAnimation(), true); }
 
 } // namespace quakemor

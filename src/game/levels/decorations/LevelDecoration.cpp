@@ -183,6 +183,18 @@ void LevelDecoration::destroyLevelDecoration()
     level = nullptr;
 }
 
+void LevelDecoration::SetRunning(const platform::ClipPtr& clip, bool running)
+{
+    if (!clip) {
+        return;
+    }
+    if (running) {
+        clip->play();
+    } else {
+        clip->stop();
+    }
+}
+
 platform::ClipPtr LevelDecoration::gfxHandle() const
 {
     return levelDecorationSprite ? levelDecorationSprite->clip("gfxHandle") : nullptr;

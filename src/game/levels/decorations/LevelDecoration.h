@@ -69,6 +69,8 @@ public:
     bool APPLY_SHIFT = true;
 
 protected:
+    /// Stops or plays the clip, if there is one: the pause and resume of a kind that animates.
+    static void SetRunning(const platform::ClipPtr& clip, bool running);
     /// The named child `gfxHandle` of the clip, or null.
     platform::ClipPtr gfxHandle() const;
     /// The body has kept its place and angle since the weld: under 10 degrees, 5 px each way.

@@ -77,18 +77,14 @@ void TurretDecoration::damage()
     }
 }
 
-void TurretDecoration::stopSprite()
-{
-    if (const platform::ClipPtr look = gfxHandle()) {
-        look->stop();
-    }
-}
+void TurretDecoration::stopSprite() { SetRunning(gfxHandle(), false); }
 
 void TurretDecoration::playSprite()
 {
     // Played on from the damaged look, the idle loop would show an unharmed turret again.
-    if (const platform::ClipPtr look = gfxHandle(); look && look->currentFrame() != DAMAGED_FRAME) {
-        look->play();
+    const platform::ClipPtr look = gfxHandle();
+    if (look && look->currentFrame() != DAMAGED_FRAME) {
+        SetRunning(look, true);
     }
 }
 
