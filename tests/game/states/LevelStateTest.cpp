@@ -581,20 +581,18 @@ TEST_F(LevelStateTest, BackKeyIsAlwaysTakenByTheLevelScreen)
     EXPECT_FALSE(stage->key(platform::Key::Space));
 }
 
-TEST_F(LevelStateTest, ALevelWithoutItsLayoutStillPausesAndLeaves)
+TEST_F(LevelStateTest, ALevelWithoutItsLayoutSaysSoAndTheBackKeyLeavesForTheTitle)
 {
     startLevel(9);
     if (state()->level() != nullptr) GTEST_SKIP() << "level 9 has its layout now";
     EXPECT_FALSE(state()->error().empty());
     EXPECT_EQ(Utils::CurrentLevel, 9);
+    ASSERT_NE(state()->errorText(), nullptr);
+    EXPECT_NE(state()->errorText()->text.find("could not be loaded"), std::string::npos);
     EXPECT_TRUE(stage->key(platform::Key::Back));
     tick();
-    EXPECT_EQ(panel(), "pause");
-    tick(2);
-    EXPECT_EQ(panel(), "pause"); // opened once, not again each frame
-    ASSERT_GT(ticksUntil([&] { return state()->pausePanelStaying; }), 0);
-    click(find("levelSelectionButton"));
-    ASSERT_TRUE(tickUntil([&] { return settled("LevelSelectionState"); }));
+    EXPECT_EQ(panel(), ""); // no pause panel over a level that is not there
+    ASSERT_TRUE(tickUntil([&] { return settled("SplashState"); }));
 }
 
 TEST_F(LevelStateTest, AnUnexpectedLevelNumberPlaysLevel1)
