@@ -188,6 +188,7 @@ bool GameRunner::running() const
 
 void GameRunner::deliverInput()
 {
+    tickStart_ = std::chrono::steady_clock::now();
     const int nextTick = ticks_ + 1;
     for (const platform::InputEvent& event : input_->poll(options_.windowWidth, options_.windowHeight)) {
         deliver(event);
@@ -265,6 +266,13 @@ void GameRunner::tick()
 }
 
 void GameRunner::draw()
+{
+    drawFrame();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - tickStart_;
+    stats_.timeTick(*main_, spent.count());
+}
+
+void GameRunner::drawFrame()
 {
     const auto [shotsBegin, shotsEnd] = screenshots_.equal_range(ticks_);
     if (options_.headless && shotsBegin == shotsEnd) {

@@ -13,6 +13,7 @@
 #include "entities/enemies/EnemiesManager.h"
 #include "levels/Level.h"
 #include "levels/buildings/BuildingsManager.h"
+#include "platform/core/PeakMemory.h"
 #include "states/LevelState.h"
 
 namespace quakemor::app {
@@ -46,6 +47,13 @@ std::string stateReportJson(Main& main, int ticks, const RunStats& stats)
     report["items_collected"] = stats.itemsCollected;
     const char* panel = levelScreen != nullptr ? levelScreen->panelShown() : nullptr;
     report["panel"] = panel != nullptr ? nlohmann::json(panel) : nlohmann::json(nullptr);
+    if (const auto times = stats.tickTimes()) {
+        report["tick_ms"] = {{"p50", times->p50}, {"p99", times->p99}, {"max", times->max}};
+    } else {
+        report["tick_ms"] = nullptr;
+    }
+    const auto peak = platform::peakResidentMegabytes();
+    report["peak_rss_mb"] = peak ? nlohmann::json(*peak) : nlohmann::json(nullptr);
     return report.dump(2) + "\n";
 }
 
