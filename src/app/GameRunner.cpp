@@ -77,6 +77,7 @@ GameRunner::GameRunner(const Options& options) : options_(options) {}
 GameRunner::~GameRunner()
 {
     main_.reset();
+    platform::PicturePreparer::Use(nullptr);
     SoundSystem::SetBackend(nullptr);
     SaveManager::SetBackend(nullptr);
 }
@@ -125,6 +126,7 @@ bool GameRunner::startPlatform(std::string& error)
         error = "cannot open the display: " + error;
         return false;
     }
+    platform::PicturePreparer::Use(renderer_.get());
     openAudio(assetDir);
 
     store_ = std::make_unique<platform::FileStoreBackend>(

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/art/ArtCatalogue.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
@@ -298,8 +299,98 @@ void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double 
         return;
     }
     SDL_Texture* texture = pictures_->texture(picture.asset(), placement.deviceWidth, placement.deviceHeight);
-    if (texture != nullptr) {
-        copy(texture, placement, alpha, clip);
+    if (texture == nullptr) {
+        return;
+    }
+    if (placement.upright) {
+        // A raster within a pixel of its place is copied as it is, not stretched each frame.
+        int rasterWidth = 0;
+        int rasterHeight = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight);
+        if (std::abs(rasterWidth - placement.target.w) <= 1.0f && std::abs(rasterHeight - placement.target.h) <= 1.0f) {
+            placement.target.w = float(rasterWidth);
+            placement.target.h = float(rasterHeight);
+        }
+    }
+    copy(texture, placement, alpha, clip);
+}
+
+void Renderer::prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale)
+{
+    Matrix matrix = shown.localMatrix();
+    bool glowing = static_cast<bool>(shown.glow);
+    for (const DisplayContainer* above = shown.parent(); above != nullptr; above = above->parent()) {
+        matrix = above->localMatrix() * matrix;
+        glowing = glowing || static_cast<bool>(above->glow);
+    }
+    prepareObject(shown, matrix, glowing);
+    std::set<std::pair<std::string, int>> done;
+    for (const std::string& name : classNames) {
+        prepareClass(name, scale, 0, done);
+    }
+}
+
+int Renderer::rasterisations() const { return pictures_->rasterisations(); }
+
+void Renderer::prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing)
+{
+    // Hidden ones too: they are shown later in play.
+    glowing = glowing || static_cast<bool>(object.glow);
+    if (object.kind() == DisplayKind::Picture) {
+        const auto& picture = static_cast<const Picture&>(object);
+        Placement placement;
+        if (picture.asset() && Placement::From(picture.localBounds(), matrix, placement)) {
+            pictures_->prepare(picture.asset(), placement.deviceWidth, placement.deviceHeight);
+            if (glowing) {
+                pictures_->prepare(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            }
+        }
+        return;
+    }
+    if (object.kind() == DisplayKind::Container || object.kind() == DisplayKind::Clip) {
+        for (const DisplayObjectPtr& child : static_cast<const DisplayContainer&>(object).children()) {
+            prepareObject(*child, matrix * child->localMatrix(), glowing);
+        }
+    }
+}
+
+void Renderer::prepareClass(const std::string& className, double scale, int depth,
+                            std::set<std::pair<std::string, int>>& done)
+{
+    constexpr int DeepestNesting = 16;
+    const std::shared_ptr<const ClipClass> type = ArtCatalogue::Find(className);
+    // Each class once per size, in steps of a thousandth.
+    if (!type || depth > DeepestNesting || !done.insert({className, int(std::lround(scale * 1000.0))}).second) {
+        return;
+    }
+    for (const TimelineLayer& layer : type->layers) {
+        const auto prepareAt = [&](double scaleX, double scaleY) {
+            if (layer.content == TimelineLayer::Content::Picture && layer.picture) {
+                pictures_->prepare(layer.picture, layer.picture->width * scaleX, layer.picture->height * scaleY);
+            } else if (layer.content == TimelineLayer::Content::Clip) {
+                prepareClass(layer.clipClass, std::max(scaleX, scaleY), depth + 1, done);
+            }
+        };
+        for (std::size_t i = 0; i < layer.keys.size(); ++i) {
+            const Keyframe& key = layer.keys[i];
+            const double scaleX = std::abs(key.scaleX) * scale;
+            const double scaleY = std::abs(key.scaleY) * scale;
+            prepareAt(scaleX, scaleY);
+            if (!key.tween || i + 1 == layer.keys.size()) {
+                continue;
+            }
+            // A tween passes every size in between: a raster serves down to half its size,
+            // so halving steps from the larger end cover it.
+            const Keyframe& next = layer.keys[i + 1];
+            const double from = std::max(scaleX, scaleY);
+            const double to = std::max(std::abs(next.scaleX), std::abs(next.scaleY)) * scale;
+            const double larger = std::max(from, to);
+            for (double step = 0.5; larger * step > std::min(from, to) && step > 1.0 / 64.0; step *= 0.5) {
+                const double sx = std::max(scaleX, std::abs(next.scaleX) * scale) * step;
+                const double sy = std::max(scaleY, std::abs(next.scaleY) * scale) * step;
+                prepareAt(sx, sy);
+            }
+        }
     }
 }
 
