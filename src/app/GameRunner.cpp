@@ -78,6 +78,7 @@ GameRunner::GameRunner(const Options& options) : options_(options) {}
 GameRunner::~GameRunner()
 {
     main_.reset();
+    platform::PicturePreparer::Use(nullptr);
     SoundSystem::SetBackend(nullptr);
     SaveManager::SetBackend(nullptr);
 }
@@ -126,6 +127,7 @@ bool GameRunner::startPlatform(std::string& error)
         error = "cannot open the display: " + error;
         return false;
     }
+    platform::PicturePreparer::Use(renderer_.get());
     openAudio(assetDir);
 
     store_ = std::make_unique<platform::FileStoreBackend>(
@@ -191,6 +193,7 @@ bool GameRunner::running() const
 
 void GameRunner::deliverInput()
 {
+    tickStart_ = std::chrono::steady_clock::now();
     const int nextTick = ticks_ + 1;
     for (const platform::InputEvent& event : input_->poll(options_.windowWidth, options_.windowHeight)) {
         deliver(event);
@@ -268,6 +271,13 @@ void GameRunner::tick()
 }
 
 void GameRunner::draw()
+{
+    drawFrame();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - tickStart_;
+    stats_.timeTick(*main_, spent.count());
+}
+
+void GameRunner::drawFrame()
 {
     const auto [shotsBegin, shotsEnd] = screenshots_.equal_range(ticks_);
     if (options_.headless && shotsBegin == shotsEnd) {

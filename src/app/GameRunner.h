@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,7 +50,8 @@ public:
     void deliverInput();
     // Clips, the game and the sound system move on by one tick.
     void tick();
-    // Every tick in a window; headless only when a screenshot wants this tick.
+    // Every tick in a window; headless only when a screenshot wants this tick. Then counts
+    // the tick's wall time for the state report.
     void draw();
     void waitForNextTick();
     // Writes the state report; the exit code of the run.
@@ -62,6 +64,7 @@ private:
     void startGame();
     void deliver(const platform::InputEvent& event);
     void deliver(const ScriptedEvent& event);
+    void drawFrame();
 
     const Options& options_;
     InputScript script_;
@@ -79,6 +82,7 @@ private:
     platform::FrameTimer frameTimer_{TICKS_PER_SECOND};
 
     int ticks_ = 0;
+    std::chrono::steady_clock::time_point tickStart_;
     RunStats stats_;
     int exitCode_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/RunStats.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game.h"
 #include "Main.h"
@@ -67,6 +68,36 @@ void RunStats::observe(Main& main)
     itemsCollected += now.collected - seen_.collected;
     decorationsReleased += now.released - seen_.released;
     seen_ = now;
+}
+
+void RunStats::timeTick(Main& main, double milliseconds)
+{
+    const IState* screen = main.game().currentState();
+    const LevelState* levelScreen = main.game().levelState;
+    const Level* level = levelScreen != nullptr ? levelScreen->level() : nullptr;
+    const int frames = level != nullptr ? level->frames() : 0;
+    const bool sameScreen = screen == timedScreen_ && level == timedLevel_ && frames >= timedLevelFrames_;
+    timedScreen_ = screen;
+    timedLevel_ = level;
+    timedLevelFrames_ = frames;
+    if (sameScreen) {
+        tickMs_.push_back(milliseconds);
+    }
+}
+
+std::optional<RunStats::TickTimes> RunStats::tickTimes() const
+{
+    if (tickMs_.empty()) {
+        return std::nullopt;
+    }
+    std::vector<double> sorted = tickMs_;
+    std::sort(sorted.begin(), sorted.end());
+    // Nearest rank: the smallest time at least that share of the ticks stay within.
+    const auto rank = [&](double share) {
+        const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+        return sorted[std::clamp<std::size_t>(index, 1, sorted.size()) - 1];
+    };
+    return TickTimes{rank(0.5), rank(0.99), sorted.back()};
 }
 
 } // namespace quakemor::app

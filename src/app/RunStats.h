@@ -2,10 +2,13 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quakemor {
 class Level;
+class IState;
 class Main;
 } // namespace quakemor
 
@@ -17,6 +20,17 @@ namespace quakemor::app {
 class RunStats {
 public:
     void observe(Main& main);
+    // The wall time of the tick just run, drawing included. The tick that opens a screen or a
+    // level (its building and its first drawn frame) is left out.
+    void timeTick(Main& main, double milliseconds);
+
+    struct TickTimes {
+        double p50 = 0.0;
+        double p99 = 0.0;
+        double max = 0.0;
+    };
+    // None before a tick was counted.
+    std::optional<TickTimes> tickTimes() const;
 
     int levelsWon = 0;
     int gameOvers = 0;
@@ -43,6 +57,11 @@ private:
     LevelCounts seen_;
     bool wonBefore_ = false;
     bool overBefore_ = false;
+
+    const IState* timedScreen_ = nullptr;
+    const Level* timedLevel_ = nullptr;
+    int timedLevelFrames_ = 0;
+    std::vector<double> tickMs_;
 };
 
 } // namespace quakemor::app

@@ -14,6 +14,7 @@
 #include "levels/Level.h"
 #include "levels/buildings/BuildingsManager.h"
 #include "levels/decorations/DecorationsManager.h"
+#include "platform/core/PeakMemory.h"
 #include "states/LevelState.h"
 
 namespace quakemor::app {
@@ -54,6 +55,13 @@ std::string stateReportJson(Main& main, int ticks, const RunStats& stats)
     report["panel"] = panel != nullptr ? nlohmann::json(panel) : nlohmann::json(nullptr);
     const bool refused = levelScreen != nullptr && level == nullptr && !levelScreen->error().empty();
     report["layout_error"] = refused ? nlohmann::json(levelScreen->error()) : nlohmann::json(nullptr);
+    if (const auto times = stats.tickTimes()) {
+        report["tick_ms"] = {{"p50", times->p50}, {"p99", times->p99}, {"max", times->max}};
+    } else {
+        report["tick_ms"] = nullptr;
+    }
+    const auto peak = platform::peakResidentMegabytes();
+    report["peak_rss_mb"] = peak ? nlohmann::json(*peak) : nlohmann::json(nullptr);
     return report.dump(2) + "\n";
 }
 

@@ -89,5 +89,31 @@ TEST_F(StateReportTest, ALevelWhoseLayoutIsRefusedReportsTheMessage)
     EXPECT_NE(state["layout_error"].get<std::string>().find("level02.layout: cannot read the layout"), std::string::npos);
 }
 
+TEST_F(StateReportTest, TickTimesLeaveOutTheTickThatOpensEachScreen)
+{
+    start();
+    tick(2);
+    app::RunStats stats;
+    EXPECT_EQ(nlohmann::json::parse(app::stateReportJson(*main, 0, stats))["tick_ms"], nullptr);
+
+    // The first tick of the logo screen opens it; the next 100 count, one slow.
+    stats.timeTick(*main, 500.0);
+    for (int i = 1; i <= 100; ++i) stats.timeTick(*main, i == 50 ? 90.0 : 1.0 + i % 2);
+    // A level opens: its first tick is left out as well.
+    game().startLevel(1);
+    tick();
+    stats.timeTick(*main, 400.0);
+    tick();
+    stats.timeTick(*main, 2.0);
+
+    const nlohmann::json state = nlohmann::json::parse(app::stateReportJson(*main, 0, stats));
+    ASSERT_TRUE(state["tick_ms"].is_object());
+    EXPECT_DOUBLE_EQ(state["tick_ms"]["p50"], 2.0);
+    EXPECT_DOUBLE_EQ(state["tick_ms"]["p99"], 2.0);
+    EXPECT_DOUBLE_EQ(state["tick_ms"]["max"], 90.0);
+    ASSERT_TRUE(state["peak_rss_mb"].is_number());
+    EXPECT_GT(state["peak_rss_mb"].get<double>(), 1.0);
+}
+
 } // namespace
 } // namespace quakemor

@@ -34,6 +34,9 @@ void whiten(SDL_Surface& surface)
     }
 }
 
+// Whole pixels, a whisker below counting as that pixel, as QuantiseUp does.
+int wholePixels(double pixels) { return static_cast<int>(std::max(std::ceil(std::min(pixels, 1.0e6) - 1.0e-3), 1.0)); }
+
 } // namespace
 
 std::size_t PictureCache::KeyHash::operator()(const Key& key) const
@@ -109,6 +112,57 @@ SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& ass
         }
         evict(entry);
     }
+    if (const EntryList::iterator prepared =
+            findPrepared(asset.get(), std::min(wholePixels(deviceWidth), maxTextureSize_),
+                         std::min(wholePixels(deviceHeight), maxTextureSize_), silhouette);
+        prepared != entries_.end()) {
+        // Found at once next time.
+        prepared->aliases.push_back(key);
+        index_[key] = prepared;
+        entries_.splice(entries_.begin(), entries_, prepared);
+        return prepared->texture;
+    }
+    return make(asset, key, false);
+}
+
+void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
+                           double deviceHeight, bool silhouette)
+{
+    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0)) {
+        return;
+    }
+    const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
+    const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
+    if (findPrepared(asset.get(), width, height, silhouette) != entries_.end()) {
+        return;
+    }
+    const Key key{asset.get(), width, height, silhouette};
+    if (const auto found = index_.find(key); found != index_.end()) {
+        found->second->prepared = true;
+        return;
+    }
+    make(asset, key, true);
+}
+
+PictureCache::EntryList::iterator PictureCache::findPrepared(const PictureAsset* asset, int width, int height,
+                                                             bool silhouette)
+{
+    auto best = entries_.end();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        const Key& key = entry->key;
+        if (!entry->prepared || key.asset != asset || key.silhouette != silhouette || entry->owner.expired() ||
+            key.width < width || key.height < height || key.width > 2 * width || key.height > 2 * height) {
+            continue;
+        }
+        if (best == entries_.end() || entry->pixels < best->pixels) {
+            best = entry;
+        }
+    }
+    return best;
+}
+
+SDL_Texture* PictureCache::make(const std::shared_ptr<const PictureAsset>& asset, const Key& key, bool prepared)
+{
     if (const auto failed = broken_.find(asset.get()); failed != broken_.end()) {
         if (!failed->second.expired()) {
             return nullptr;
@@ -116,7 +170,7 @@ SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& ass
         broken_.erase(failed);
     }
     bool unreadable = false;
-    SDL_Texture* made = rasterise(*asset, width, height, silhouette, unreadable);
+    SDL_Texture* made = rasterise(*asset, key.width, key.height, key.silhouette, unreadable);
     if (made == nullptr) {
         if (unreadable) {
             broken_[asset.get()] = asset;
@@ -126,7 +180,7 @@ SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& ass
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(made, nullptr, nullptr, &textureWidth, &textureHeight);
-    entries_.push_front({key, asset, made, static_cast<std::int64_t>(textureWidth) * textureHeight});
+    entries_.push_front({key, asset, made, static_cast<std::int64_t>(textureWidth) * textureHeight, prepared});
     index_[key] = entries_.begin();
     pixels_ += entries_.front().pixels;
     evictDownToBudget();
@@ -202,6 +256,9 @@ void PictureCache::evict(EntryList::iterator entry)
     SDL_DestroyTexture(entry->texture);
     pixels_ -= entry->pixels;
     index_.erase(entry->key);
+    for (const Key& alias : entry->aliases) {
+        index_.erase(alias);
+    }
     entries_.erase(entry);
 }
 

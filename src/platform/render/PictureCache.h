@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/Picture.h"
 
@@ -36,6 +37,13 @@ public:
     SDL_Texture* silhouette(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
                             double deviceHeight);
 
+    // Rasterises ahead at exactly the size given (rounded up to whole pixels), unless a raster
+    // that covers it already exists. A draw later asks for its rounded-up size; when that is
+    // not cached, a prepared raster of the same picture covering it (at most twice as large)
+    // serves instead of a new raster.
+    void prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth, double deviceHeight,
+                 bool silhouette = false);
+
     void clear();
 
     std::size_t entryCount() const { return entries_.size(); }
@@ -63,11 +71,16 @@ private:
         std::weak_ptr<const PictureAsset> owner; // a reloaded catalogue may reuse the address
         SDL_Texture* texture;
         std::int64_t pixels;
+        bool prepared = false;
+        std::vector<Key> aliases; // the drawn sizes it serves besides its own
     };
     using EntryList = std::list<Entry>;
 
     SDL_Texture* lookup(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth, double deviceHeight,
                         bool silhouette);
+    // The smallest prepared raster of the picture that covers width x height, within twice that.
+    EntryList::iterator findPrepared(const PictureAsset* asset, int width, int height, bool silhouette);
+    SDL_Texture* make(const std::shared_ptr<const PictureAsset>& asset, const Key& key, bool prepared);
     // Sets unreadable when the SVG itself is missing or broken (not worth trying again).
     SDL_Texture* rasterise(const PictureAsset& asset, int width, int height, bool silhouette, bool& unreadable);
     void evict(EntryList::iterator entry);

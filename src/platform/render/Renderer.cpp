@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/art/ArtCatalogue.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
@@ -28,17 +29,23 @@ bool nearlyZero(double value, double scale) { return std::abs(value) <= 1.0e-9 *
 
 struct Renderer::Placement {
     SDL_FRect target;
-    double angle = 0.0;
-    SDL_FPoint center{0.0f, 0.0f};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     bool upright = false; // no turn: target is the area covered
+    // A quarter turn: target, angle and center as SDL's turned copy takes them.
+    bool quarterTurn = false;
+    double angle = 0.0;
+    SDL_FPoint center{0.0f, 0.0f};
+    // Turned otherwise: where the texture's top left, top right, bottom left and bottom right
+    // corners go.
+    SDL_FPoint corners[4] = {};
     double deviceWidth = 0.0; // the size the texture is drawn at, for rasterising
     double deviceHeight = 0.0;
     Rect bounds; // on screen, for culling
 
-    // SDL draws a texture in an upright rectangle, flipped, then turned about a point. A
-    // transform without skew is exactly that: a turn of the x axis, the scales, and a flip
-    // when the y axis lands mirrored. Skew (non-uniform scale under a turn) is approximated.
+    // Upright transforms draw as a plain (maybe flipped) copy, quarter turns as SDL's turned
+    // copy (lossless on the software renderer). Other turns draw as two textured triangles:
+    // SDL's turned copy would rotate the whole texture in software each frame there, the
+    // triangles only fill the pixels covered, and skew comes out exact.
     static bool From(const Rect& local, const Matrix& m, Placement& out)
     {
         const double scale = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d);
@@ -57,9 +64,8 @@ struct Renderer::Placement {
                 return false;
             }
             out.target = {float(left), float(top), float(right - left), float(bottom - top)};
-            out.angle = 0.0;
-            out.center = {0.0f, 0.0f};
             out.upright = true;
+            out.quarterTurn = false;
             out.flip = static_cast<SDL_RendererFlip>((m.a < 0.0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                      (m.d < 0.0 ? SDL_FLIP_VERTICAL : 0));
             out.deviceWidth = right - left;
@@ -74,18 +80,24 @@ struct Renderer::Placement {
         if (!(width > 0.0) || !(height > 0.0)) {
             return false;
         }
-        double angle = std::atan2(m.b, m.a) * 180.0 / Pi;
-        // Quarter turns exactly, so the software renderer takes its lossless path.
+        const double angle = std::atan2(m.b, m.a) * 180.0 / Pi;
         const double quarter = std::round(angle / 90.0) * 90.0;
-        if (std::abs(angle - quarter) < 1.0e-7) {
-            angle = quarter;
-        }
         const bool mirrored = m.a * m.d - m.b * m.c < 0.0;
-        const Point origin = m.apply({local.x, local.y});
-        out.target = {float(origin.x), float(origin.y - (mirrored ? height : 0.0)), float(width), float(height)};
-        out.angle = angle;
-        out.center = {0.0f, mirrored ? float(height) : 0.0f};
+        const bool skewed = !nearlyZero(m.a * m.c + m.b * m.d, scale * scale);
+        out.quarterTurn = std::abs(angle - quarter) < 1.0e-7 && !skewed;
+        if (out.quarterTurn) {
+            // SDL's geometry path mistakes a quarter-turned quad for a flipped copy.
+            const Point origin = m.apply({local.x, local.y});
+            out.target = {float(origin.x), float(origin.y - (mirrored ? height : 0.0)), float(width), float(height)};
+            out.angle = quarter;
+            out.center = {0.0f, mirrored ? float(height) : 0.0f};
+        }
         out.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        const Point corners[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
+                                  m.apply({local.x, local.bottom()}), m.apply({local.right(), local.bottom()})};
+        for (int i = 0; i < 4; ++i) {
+            out.corners[i] = {float(corners[i].x), float(corners[i].y)};
+        }
         out.upright = false;
         out.deviceWidth = width;
         out.deviceHeight = height;
@@ -287,8 +299,98 @@ void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double 
         return;
     }
     SDL_Texture* texture = pictures_->texture(picture.asset(), placement.deviceWidth, placement.deviceHeight);
-    if (texture != nullptr) {
-        copy(texture, placement, alpha, clip);
+    if (texture == nullptr) {
+        return;
+    }
+    if (placement.upright) {
+        // A raster within a pixel of its place is copied as it is, not stretched each frame.
+        int rasterWidth = 0;
+        int rasterHeight = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight);
+        if (std::abs(rasterWidth - placement.target.w) <= 1.0f && std::abs(rasterHeight - placement.target.h) <= 1.0f) {
+            placement.target.w = float(rasterWidth);
+            placement.target.h = float(rasterHeight);
+        }
+    }
+    copy(texture, placement, alpha, clip);
+}
+
+void Renderer::prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale)
+{
+    Matrix matrix = shown.localMatrix();
+    bool glowing = static_cast<bool>(shown.glow);
+    for (const DisplayContainer* above = shown.parent(); above != nullptr; above = above->parent()) {
+        matrix = above->localMatrix() * matrix;
+        glowing = glowing || static_cast<bool>(above->glow);
+    }
+    prepareObject(shown, matrix, glowing);
+    std::set<std::pair<std::string, int>> done;
+    for (const std::string& name : classNames) {
+        prepareClass(name, scale, 0, done);
+    }
+}
+
+int Renderer::rasterisations() const { return pictures_->rasterisations(); }
+
+void Renderer::prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing)
+{
+    // Hidden ones too: they are shown later in play.
+    glowing = glowing || static_cast<bool>(object.glow);
+    if (object.kind() == DisplayKind::Picture) {
+        const auto& picture = static_cast<const Picture&>(object);
+        Placement placement;
+        if (picture.asset() && Placement::From(picture.localBounds(), matrix, placement)) {
+            pictures_->prepare(picture.asset(), placement.deviceWidth, placement.deviceHeight);
+            if (glowing) {
+                pictures_->prepare(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            }
+        }
+        return;
+    }
+    if (object.kind() == DisplayKind::Container || object.kind() == DisplayKind::Clip) {
+        for (const DisplayObjectPtr& child : static_cast<const DisplayContainer&>(object).children()) {
+            prepareObject(*child, matrix * child->localMatrix(), glowing);
+        }
+    }
+}
+
+void Renderer::prepareClass(const std::string& className, double scale, int depth,
+                            std::set<std::pair<std::string, int>>& done)
+{
+    constexpr int DeepestNesting = 16;
+    const std::shared_ptr<const ClipClass> type = ArtCatalogue::Find(className);
+    // Each class once per size, in steps of a thousandth.
+    if (!type || depth > DeepestNesting || !done.insert({className, int(std::lround(scale * 1000.0))}).second) {
+        return;
+    }
+    for (const TimelineLayer& layer : type->layers) {
+        const auto prepareAt = [&](double scaleX, double scaleY) {
+            if (layer.content == TimelineLayer::Content::Picture && layer.picture) {
+                pictures_->prepare(layer.picture, layer.picture->width * scaleX, layer.picture->height * scaleY);
+            } else if (layer.content == TimelineLayer::Content::Clip) {
+                prepareClass(layer.clipClass, std::max(scaleX, scaleY), depth + 1, done);
+            }
+        };
+        for (std::size_t i = 0; i < layer.keys.size(); ++i) {
+            const Keyframe& key = layer.keys[i];
+            const double scaleX = std::abs(key.scaleX) * scale;
+            const double scaleY = std::abs(key.scaleY) * scale;
+            prepareAt(scaleX, scaleY);
+            if (!key.tween || i + 1 == layer.keys.size()) {
+                continue;
+            }
+            // A tween passes every size in between: a raster serves down to half its size,
+            // so halving steps from the larger end cover it.
+            const Keyframe& next = layer.keys[i + 1];
+            const double from = std::max(scaleX, scaleY);
+            const double to = std::max(std::abs(next.scaleX), std::abs(next.scaleY)) * scale;
+            const double larger = std::max(from, to);
+            for (double step = 0.5; larger * step > std::min(from, to) && step > 1.0 / 64.0; step *= 0.5) {
+                const double sx = std::max(scaleX, std::abs(next.scaleX) * scale) * step;
+                const double sy = std::max(scaleY, std::abs(next.scaleY) * scale) * step;
+                prepareAt(sx, sy);
+            }
+        }
     }
 }
 
@@ -314,11 +416,9 @@ void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha,
         return;
     }
     const SDL_Color tint{r, g, b, a};
-    const Point corners[4] = {matrix.apply({local.x, local.y}), matrix.apply({local.right(), local.y}),
-                              matrix.apply({local.x, local.bottom()}), matrix.apply({local.right(), local.bottom()})};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        vertices[i] = {{float(corners[i].x), float(corners[i].y)}, tint, {0.0f, 0.0f}};
+        vertices[i] = {placement.corners[i], tint, {0.0f, 0.0f}};
     }
     const int indices[6] = {0, 1, 2, 2, 1, 3};
     SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
@@ -403,8 +503,23 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
         return;
     }
     SDL_SetTextureAlphaMod(texture, a);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &placement.target, placement.angle, &placement.center,
-                      placement.flip);
+    if (placement.upright || placement.quarterTurn) {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &placement.target, placement.angle, &placement.center,
+                          placement.flip);
+        return;
+    }
+    // Geometry takes its tint from the vertices, not from the texture's mods: move them there.
+    SDL_Color tint{255, 255, 255, a};
+    SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_FPoint uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = {placement.corners[i], tint, uv[i]};
+    }
+    const int indices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
 
 bool Renderer::applyClip(const Rect& clip)

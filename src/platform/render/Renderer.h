@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Geometry.h"
+#include "platform/render/PicturePreparer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,7 +28,7 @@ struct GlowFilter;
 
 // Draws the display tree with SDL2, into a window or, headless, into a surface in memory.
 // Both use the same drawing code, so a headless screenshot shows what the window shows.
-class Renderer {
+class Renderer : public PicturePreparer {
 public:
     // A window of that size (not resizable) with an accelerated renderer, vsync off; the
     // software renderer when no accelerated one can be had. nullptr and error on failure.
@@ -33,7 +37,7 @@ public:
     // No window, no video device: a software renderer onto a surface in memory.
     [[nodiscard]] static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, std::string& error);
 
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -43,6 +47,10 @@ public:
     void present();
     // Writes what draw drew last as a PNG of exactly width() x height() pixels.
     [[nodiscard]] bool savePng(const std::string& path, std::string& error);
+
+    void prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale) override;
+    // How many SVG rasters were made so far.
+    int rasterisations() const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -62,6 +70,10 @@ private:
                   const Rect& clip);
     void drawSilhouette(const DisplayObject& object, const Matrix& matrix, double alpha, const Rect& clip,
                         std::uint32_t color);
+    void prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing);
+    // depth guards against nesting the catalogue's check let through.
+    void prepareClass(const std::string& className, double scale, int depth,
+                      std::set<std::pair<std::string, int>>& done);
     void copy(SDL_Texture* texture, const Placement& placement, double alpha, const Rect& clip);
     // Sets the clip rectangle in whole pixels; false when nothing of it is left.
     bool applyClip(const Rect& clip);

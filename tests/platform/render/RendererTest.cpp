@@ -657,5 +657,60 @@ TEST_F(PictureCacheTest, SilhouetteKeepsTheShapeInWhite)
     EXPECT_EQ(pixels[1 * 64 + 1] & 0xFFFFFF, 0u);
 }
 
+TEST_F(PictureCacheTest, APreparedRasterServesLaterDrawsWithoutRasterising)
+{
+    PictureCache cache(renderer_);
+    const auto circle = fixture("circle.svg");
+    cache.prepare(circle, 840.0, 30.2);
+    EXPECT_EQ(cache.rasterisations(), 1);
+    SDL_Texture* drawn = cache.texture(circle, 840.0, 30.2); // would round up to 864 x 31
+    ASSERT_NE(drawn, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(drawn, nullptr, nullptr, &w, &h);
+    EXPECT_GE(w, 840);
+    EXPECT_LT(w, 864); // at the drawn size, not rounded up
+    EXPECT_EQ(cache.texture(circle, 600.0, 20.0), drawn); // smaller, within half: still served
+    EXPECT_EQ(cache.rasterisations(), 1);
+    cache.prepare(circle, 700.0, 25.0); // already covered
+    EXPECT_EQ(cache.rasterisations(), 1);
+    EXPECT_NE(cache.texture(circle, 900.0, 32.0), nullptr); // larger: a new raster
+    EXPECT_NE(cache.silhouette(circle, 840.0, 30.2), nullptr); // silhouettes are their own
+    EXPECT_EQ(cache.rasterisations(), 3);
+}
+
+TEST_F(RendererTest, PreparingAScreenAndItsClassesLeavesNothingToRasteriseWhenDrawn)
+{
+    ArtCatalogue::Clear();
+    ASSERT_EQ(ArtCatalogue::LoadText(R"({
+        "Dot": {"frames": 10, "layers": [{"picture": "circle.svg", "frames": [1, 10],
+            "keys": [{"frame": 1, "scaleX": 0.5, "scaleY": 0.5, "tween": true},
+                     {"frame": 10, "scaleX": 2, "scaleY": 2, "rotation": 30}]}]},
+        "Pair": {"layers": [{"clip": "Dot", "scaleX": 3, "scaleY": 3}]}})",
+                                      "test.json", FixtureDir),
+              "");
+    std::string error;
+    auto renderer = Renderer::CreateOffscreen(200, 200, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    Stage stage(200, 200);
+    auto backdrop = picture("halves.svg", 3.0, 4.0);
+    backdrop->scaleX = backdrop->scaleY = 1.7;
+    backdrop->visible = false; // shown later
+    stage.addChild(backdrop);
+    renderer->prepare(stage, {"Pair"}, 1.5);
+    const int prepared = renderer->rasterisations();
+    EXPECT_GT(prepared, 0);
+
+    backdrop->visible = true;
+    ClipPtr pair = ArtCatalogue::Create("Pair");
+    pair->scaleX = pair->scaleY = 1.5;
+    stage.addChild(pair);
+    for (int frame = 0; frame < 10; ++frame) {
+        renderer->draw(stage);
+        stage.advanceClips();
+    }
+    EXPECT_EQ(renderer->rasterisations(), prepared);
+    ArtCatalogue::Clear();
+}
+
 } // namespace
 } // namespace quakemor::platform
