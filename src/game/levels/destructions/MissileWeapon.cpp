@@ -38,7 +38,7 @@ MissileWeapon::MissileWeapon(Level& owner, int x, int y) : Weapon(owner, x, y)
     initBody();
 }
 
-MissileWeapon::~MissileWeapon() { leaveCarrier(); }
+MissileWeapon::~MissileWeapon() { MissileWeapon::destroyWeapon(); }
 
 // A bullet body, so a fast fall does not tunnel through a thin floor; while it hangs it meets
 // nothing (category 0, mask 0).
