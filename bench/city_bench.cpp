@@ -2,7 +2,9 @@
 // by side on its own level's street, blown apart by a chain of punches until at least 300 loose
 // tiles and blocks are alive, and then left to settle. Every level frame is timed; the physics
 // step's own time comes from the engine's profile of that very step, so the game's own work
-// (everything else in the frame) is measured in the same run.
+// is measured in the same run. The game's work is everything of the frame but the engine's:
+// the clip advance, the level frame outside the step, and the contact rules, which run inside
+// the step and are timed apart so that they count as the game's, not the engine's.
 //
 //   ./city_bench [copies]        (default 10: about 30 loose pieces come of each)
 
@@ -16,12 +18,15 @@
 #include <vector>
 
 #include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
 
 #include "SoundSystem.h"
 #include "Utils.h"
 #include "levels/LayoutLoader.h"
 #include "levels/LayoutSymbols.h"
 #include "levels/Level.h"
+#include "levels/ContactListener.h"
+#include "levels/LevelPhysics.h"
 #include "levels/buildings/BlocksManager.h"
 #include "levels/buildings/BuildingsManager.h"
 #include "levels/buildings/TilesManager.h"
@@ -44,6 +49,24 @@ struct Group {
     int number = 0;
     std::vector<platform::Rect> boxes;
     int bricks = 0;
+};
+
+// Forwards every solved contact to the level's contact rules and times them.
+class TimedContactRules final : public b2ContactListener {
+public:
+    explicit TimedContactRules(b2ContactListener& rules) : rules_(rules) {}
+
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        rules_.PostSolve(contact, impulse);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    double ms = 0.0; ///< since last cleared
+
+private:
+    b2ContactListener& rules_;
 };
 
 int groupOf(const std::string& name)
@@ -183,6 +206,8 @@ int main(int argc, char** argv)
     Utils::rootStage = stage.get();
     Utils::CurrentLevel = largest.level;
     auto level = std::make_unique<Level>(largest.level, std::move(layout));
+    TimedContactRules contactRules(*level->levelPhysics->cListener);
+    Utils::m_world->SetContactListener(&contactRules);
 
     // The chain: every other brick of each copy, row by row from the top, one punch a frame at
     // the brick's centre, so what is left falls out piece by piece.
@@ -209,12 +234,14 @@ int main(int argc, char** argv)
             const platform::Point at = targets[next++].second;
             level->explosionsManager->createBrickExplosion(25, at.x, at.y, 2);
         }
-        stage->advanceClips();
+        contactRules.ms = 0.0;
         const auto start = std::chrono::steady_clock::now();
+        stage->advanceClips();
         level->update();
         const auto end = std::chrono::steady_clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        stepMs.push_back(Utils::m_world->GetProfile().step);
+        // The engine's share: its step without the game's contact rules inside it.
+        stepMs.push_back(std::max(0.0, static_cast<double>(Utils::m_world->GetProfile().step) - contactRules.ms));
         const int pieces = loosePieces(*level);
         peak = std::max(peak, pieces);
         if (reachedAt < 0 && pieces >= LOOSE_PIECES) reachedAt = frame;
@@ -252,6 +279,8 @@ int main(int argc, char** argv)
                     settleOwn / settleStep);
     }
     std::printf("own work / step: %.3f (target <= 0.25); p99 frame target <= 3.3 ms\n", (total - step) / step);
+    std::printf("own_work_per_step: %.3f\n", (total - step) / step);
+    std::printf("p99_frame_ms: %.3f\n", percentile(frameMs, 0.99));
     level->exitLevel();
     level.reset();
     Utils::Reset();

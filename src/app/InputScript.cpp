@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,8 +15,8 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') {
+        line = line.substr(0, line.find('#'));
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
         const auto bad = [&](const std::string& what) {
@@ -36,6 +37,9 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
             double x = 0, y = 0;
             if (!(words >> x >> y) || !std::isfinite(x) || !std::isfinite(y)) {
                 return bad("expected X Y after " + verb);
+            }
+            if (std::abs(x) > MAX_COORDINATE || std::abs(y) > MAX_COORDINATE) {
+                return bad("X Y lie farther than 100000 px from the window");
             }
             if (verb != "release") events.insert({frame, {ScriptedEvent::Type::Press, x, y}});
             if (verb != "press") events.insert({frame, {ScriptedEvent::Type::Release, x, y}});
@@ -58,6 +62,15 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
 
 std::optional<InputScript> readInputScript(const std::string& path, std::string& error)
 {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = path + ": cannot read the input script (not a file)";
+        return std::nullopt;
+    }
+    if (const auto size = std::filesystem::file_size(path, ec); ec || size > MAX_SCRIPT_BYTES) {
+        error = path + ": the input script is larger than 16 MiB";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot read the input script";

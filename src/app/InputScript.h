@@ -19,8 +19,12 @@ struct ScriptedEvent {
 using InputScript = std::multimap<int, ScriptedEvent>;
 
 // Reads "F press X Y", "F release X Y", "F tap X Y", "F key back", "F key space";
-// blank lines and lines starting with '#' are skipped. A tap is a press and a release in tick F.
-// On a bad line returns nullopt and sets error to "FILE:LINE: what is wrong".
+// '#' starts a comment, blank lines are skipped. A tap is a press and a release in tick F.
+// X and Y are device pixels within MAX_COORDINATE of the origin, so nothing unbounded reaches
+// the game. On a bad line returns nullopt and sets error to "FILE:LINE: what is wrong".
+inline constexpr double MAX_COORDINATE = 100000.0;
+// A script larger than this is refused before it is read.
+inline constexpr long long MAX_SCRIPT_BYTES = 16LL * 1024 * 1024;
 [[nodiscard]] std::optional<InputScript> parseInputScript(const std::string& text, const std::string& label,
                                                           std::string& error);
 [[nodiscard]] std::optional<InputScript> readInputScript(const std::string& path, std::string& error);

@@ -80,6 +80,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             options.seedGiven = true;
         } else if (option == "--input") {
             if (!value(options.inputPath)) return std::nullopt;
+            if (options.inputPath.empty()) {
+                error = "--input wants the path of an input script, got an empty one";
+                return std::nullopt;
+            }
         } else if (option == "--screenshot") {
             if (!value(text)) return std::nullopt;
             const auto colon = text.find(':');

@@ -8,6 +8,7 @@
 #include "entities/enemies/EnemiesManager.h"
 #include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "levels/Level.h"
+#include "levels/decorations/DecorationsManager.h"
 #include "levels/items/ItemsManager.h"
 #include "states/LevelState.h"
 
@@ -22,6 +23,7 @@ RunStats::LevelCounts RunStats::countsOf(const Level& level)
     }
     if (level.enemyBulletsManager) counts.fired = level.enemyBulletsManager->bulletsFired;
     if (level.itemsManager) counts.collected = level.itemsManager->itemsCollected;
+    if (level.decorationsManager) counts.released = level.decorationsManager->decorationsReleased;
     return counts;
 }
 
@@ -63,6 +65,7 @@ void RunStats::observe(Main& main)
     enemiesDestroyed += now.destroyed - seen_.destroyed;
     bulletsFired += now.fired - seen_.fired;
     itemsCollected += now.collected - seen_.collected;
+    decorationsReleased += now.released - seen_.released;
     seen_ = now;
 }
 

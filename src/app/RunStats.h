@@ -25,6 +25,7 @@ public:
     int enemiesDestroyed = 0;
     int bulletsFired = 0;
     int itemsCollected = 0;
+    int decorationsReleased = 0;
 
 private:
     /// What the level counted when last looked at.
@@ -33,6 +34,7 @@ private:
         int destroyed = 0;
         int fired = 0;
         int collected = 0;
+        int released = 0;
     };
     static LevelCounts countsOf(const Level& level);
 

@@ -13,6 +13,7 @@
 #include "entities/enemies/EnemiesManager.h"
 #include "levels/Level.h"
 #include "levels/buildings/BuildingsManager.h"
+#include "levels/decorations/DecorationsManager.h"
 #include "states/LevelState.h"
 
 namespace quakemor::app {
@@ -44,6 +45,11 @@ std::string stateReportJson(Main& main, int ticks, const RunStats& stats)
     report["enemies_destroyed"] = stats.enemiesDestroyed;
     report["bullets_fired"] = stats.bulletsFired;
     report["items_collected"] = stats.itemsCollected;
+    // Made in the level on screen; released over the whole run, as the other counts.
+    report["decorations"] =
+        level != nullptr && level->decorationsManager ? nlohmann::json(level->decorationsManager->decorationsMade)
+                                                      : nlohmann::json(nullptr);
+    report["decorations_released"] = stats.decorationsReleased;
     const char* panel = levelScreen != nullptr ? levelScreen->panelShown() : nullptr;
     report["panel"] = panel != nullptr ? nlohmann::json(panel) : nlohmann::json(nullptr);
     return report.dump(2) + "\n";

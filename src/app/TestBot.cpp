@@ -75,6 +75,33 @@ std::optional<Target> findTarget(const Hero& hero)
 
 } // namespace
 
+// Whether a tap at (x, y) device px would land on one of the level's buttons.
+bool TestBot::onButton(double x, double y)
+{
+    if (!Utils::rootMovie) {
+        return false;
+    }
+    for (const char* name : {"pauseButton", "kaijuButton", "powerUpButton"}) {
+        const auto button = Utils::rootMovie->findByName(name);
+        if (button && button->visible) {
+            const platform::Rect box = button->boundsIn(nullptr);
+            if (x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TestBot::tapButton(std::vector<ScriptedEvent>& events, const char* name)
+{
+    const auto button = Utils::rootMovie ? Utils::rootMovie->findByName(name) : nullptr;
+    if (button && button->visible) {
+        const platform::Rect box = button->boundsIn(nullptr);
+        tap(events, box.x + box.width / 2, box.y + box.height / 2);
+    }
+}
+
 void TestBot::tap(std::vector<ScriptedEvent>& events, double x, double y)
 {
     events.push_back({ScriptedEvent::Type::Press, x, y});
@@ -113,7 +140,15 @@ void TestBot::playLevel(Main& main, std::vector<ScriptedEvent>& events)
 {
     const LevelState* screen = main.game().levelState;
     const Level* level = screen != nullptr ? screen->level() : nullptr;
-    if (level == nullptr || screen->panelShown() != nullptr || !level->hero || !level->camera || screenTicks_ < 20) {
+    if (level == nullptr || !level->hero || !level->camera || screenTicks_ < 20) {
+        return;
+    }
+    if (const char* panel = screen->panelShown(); panel != nullptr) {
+        // A panel opened by a stray tap: close it as a person would, once it has settled.
+        const bool settled = std::string(panel) == "pause" ? screen->pausePanelStaying : screen->kaijuPanelStaying;
+        if (std::string(panel) != "complete" && settled && ticksSinceTap_ >= TAP_INTERVAL) {
+            tapButton(events, std::string(panel) == "pause" ? "continueButton" : "kaijuButton1");
+        }
         return;
     }
     // Now and then, spend the stored power-up from the HUD's slot.
@@ -121,8 +156,7 @@ void TestBot::playLevel(Main& main, std::vector<ScriptedEvent>& events)
         ticksSincePowerUp_ = 0;
         const auto button = Utils::rootMovie->findByName("powerUpButton");
         if (button && button->visible && button->alpha >= 1.0) {
-            const platform::Rect box = button->boundsIn(nullptr);
-            tap(events, box.x + box.width / 2, box.y + box.height / 2);
+            tapButton(events, "powerUpButton");
             return;
         }
     }
@@ -137,7 +171,7 @@ void TestBot::playLevel(Main& main, std::vector<ScriptedEvent>& events)
     std::uniform_real_distribution<double> scatter(-3.0, 3.0);
     const double x = (target->world.x - level->camera->x() + scatter(random_)) * Utils::GFX_SCALE;
     const double y = (target->world.y - level->camera->y() + scatter(random_)) * Utils::GFX_SCALE;
-    if (x < 0 || y < 0 || x >= Utils::SCREEN_WIDTH || y >= Utils::SCREEN_HEIGHT) {
+    if (x < 0 || y < 0 || x >= Utils::SCREEN_WIDTH || y >= Utils::SCREEN_HEIGHT || onButton(x, y)) {
         return;
     }
     tap(events, x, y);

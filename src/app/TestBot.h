@@ -26,6 +26,8 @@ public:
 
 private:
     void tap(std::vector<ScriptedEvent>& events, double x, double y);
+    void tapButton(std::vector<ScriptedEvent>& events, const char* name);
+    static bool onButton(double x, double y);
     void playLevel(Main& main, std::vector<ScriptedEvent>& events);
 
     std::mt19937_64 random_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/InputScript.h"
 #include "app/Options.h"
 
@@ -51,6 +53,7 @@ TEST(OptionsTest, BadOptionsGiveOneLine)
         {{"--screenshot", "5:"}, "--screenshot wants F:PATH"},
         {{"--seed", "x"}, "--seed wants a whole number"},
         {{"--start-level", "16"}, "--start-level wants a level from 1 to 15"},
+        {{"--input", ""}, "--input wants the path of an input script"},
     };
     for (const auto& row : rows) {
         const std::string error = errorOf(row.arguments);
@@ -62,8 +65,8 @@ TEST(OptionsTest, BadOptionsGiveOneLine)
 TEST(InputScriptTest, ReadsEventsByTick)
 {
     std::string error;
-    const auto events = parseInputScript("# menu taps\n\n10 tap 400 240\n12 press 1 2\n13 release 3 4\n20 key back\n"
-                                         "21 key space\n",
+    const auto events = parseInputScript("# menu taps\n\n10 tap 400 240 # the middle\n12 press 1 2\n13 release 3 4\n"
+                                         "20 key back#quit\n21 key space\n",
                                          "in.txt", error);
     ASSERT_TRUE(events) << error;
     EXPECT_EQ(events->size(), 6u);
@@ -88,6 +91,9 @@ TEST(InputScriptTest, BadLinesNameTheLine)
         {"5 jump", "in.txt:1: unknown event \"jump\""},
         {"5 tap 1 2 3", "in.txt:1: unexpected \"3\""},
         {"5", "in.txt:1: expected press, release, tap or key"},
+        {"5 tap 1e39 2", "in.txt:1: X Y lie farther than 100000 px"},
+        {"5 press 0 -100001", "in.txt:1: X Y lie farther than 100000 px"},
+        {"5 tap nan 2", "in.txt:1: expected X Y after tap"},
     };
     for (const auto& row : rows) {
         std::string error;
@@ -97,6 +103,9 @@ TEST(InputScriptTest, BadLinesNameTheLine)
     std::string error;
     EXPECT_FALSE(readInputScript("/nonexistent/in.txt", error).has_value());
     EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(readInputScript(std::filesystem::temp_directory_path().string(), error).has_value())
+        << "a folder is no script";
+    EXPECT_NE(error.find("not a file"), std::string::npos);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game_utils/SaveManager.h"
 #include "levels/Camera.h"
 #include "levels/Level.h"
+#include "levels/LevelData.h"
 #include "levels/LevelPhysics.h"
 #include "levels/buildings/Properties.h"
 #include "levels/destructions/ExplosionsManager.h"
@@ -210,6 +211,16 @@ void Hero::punch(double x, double y)
 {
     if (FIST_STATE != 0 || fist_punch_counter_2 <= REST_BEFORE_PUNCH) {
         return;
+    }
+    // A target beyond float range would turn the arm's bodies into NaN for the rest of the
+    // level: only a finite point inside the level's bounds reaches the physics.
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        return;
+    }
+    if (level != nullptr && level->levelData) {
+        const LevelData& bounds = *level->levelData;
+        x = std::clamp(x, bounds.START_X, std::max(bounds.START_X, bounds.END_X));
+        y = std::clamp(y, bounds.START_Y, std::max(bounds.START_Y, static_cast<double>(bounds.END_Y)));
     }
     FIST_STATE = 1;
     fist_punch_counter_1 = 0;

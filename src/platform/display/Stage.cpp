@@ -6,11 +6,16 @@ namespace quakemor::platform {
 
 namespace {
 
+// The clips whose playhead moves this tick: playing, with more than one frame. A stopped or
+// one-frame clip is left out (a brick is one), but its children are still visited.
 void collectClips(const DisplayContainer& container, std::vector<std::shared_ptr<Clip>>& out)
 {
     for (const DisplayObjectPtr& child : container.children()) {
         if (child->kind() == DisplayKind::Clip) {
-            out.push_back(std::static_pointer_cast<Clip>(child));
+            const auto& clip = static_cast<const Clip&>(*child);
+            if (clip.isPlaying() && clip.totalFrames() > 1) {
+                out.push_back(std::static_pointer_cast<Clip>(child));
+            }
         }
         if (child->kind() == DisplayKind::Clip || child->kind() == DisplayKind::Container) {
             collectClips(static_cast<const DisplayContainer&>(*child), out);
@@ -71,11 +76,13 @@ DisplayObject* hitIn(DisplayContainer& container, Point stagePoint, const Matrix
 
 void Stage::advanceClips()
 {
-    std::vector<std::shared_ptr<Clip>> clips;
-    collectClips(*this, clips);
-    for (const auto& clip : clips) {
+    // Gathered first: a clip's timeline may add or remove clips while it moves on.
+    advancing_.clear();
+    collectClips(*this, advancing_);
+    for (const auto& clip : advancing_) {
         clip->advance();
     }
+    advancing_.clear();
 }
 
 DisplayObject* Stage::hitTest(Point stagePoint)

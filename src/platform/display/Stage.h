@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/display/DisplayContainer.h"
 
 namespace quakemor::platform {
+
+class Clip;
 
 using KeyListener = std::function<void(KeyEvent&)>;
 
@@ -49,6 +52,7 @@ private:
     };
     std::vector<Listener> keyListeners_;
     int nextKeyListenerId_ = 1;
+    std::vector<std::shared_ptr<Clip>> advancing_; ///< kept to reuse its storage each tick
 };
 
 } // namespace quakemor::platform

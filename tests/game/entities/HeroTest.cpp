@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HeroFixture.h"
+#include "levels/LevelData.h"
 #include "levels/buildings/Properties.h"
 #include "levels/collisions/CollisionsManager.h"
 #include "platform/physics/FixtureBox.h"
@@ -392,6 +393,23 @@ TEST_F(HeroPunchTest, ATapNearerThanTwoHundredPixelsIsSentTwoHundredAhead)
         EXPECT_DOUBLE_EQ(hero->punch_target_x - hero->xPos, c.expectedAhead) << c.tapAhead;
         EXPECT_EQ(hero->punch_target_y, 77);
     }
+}
+
+TEST_F(HeroPunchTest, ATargetBeyondRangeIsRefusedOrHeldInsideTheLevel)
+{
+    start(false);
+    step(20);
+    const LevelData& bounds = *level->levelData;
+    hero->punch(std::nan(""), 100);
+    EXPECT_EQ(hero->FIST_STATE, 0) << "no target at all";
+    hero->punch(400, HUGE_VAL);
+    EXPECT_EQ(hero->FIST_STATE, 0);
+    hero->punch(1e39, -1e39);
+    ASSERT_EQ(hero->FIST_STATE, 1);
+    EXPECT_EQ(hero->punch_target_x, bounds.END_X);
+    EXPECT_EQ(hero->punch_target_y, bounds.START_Y);
+    step(8);
+    EXPECT_TRUE(std::isfinite(hero->xPos) && std::isfinite(hero->fistBody->GetPosition().x)) << "the arm stays whole";
 }
 
 TEST_F(HeroPunchTest, APunchStrikesForwardAndUpward)

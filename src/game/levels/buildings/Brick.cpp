@@ -15,6 +15,7 @@
 #include "levels/LayoutElement.h"
 #include "levels/buildings/BricksCreator.h"
 #include "levels/buildings/BuildingsManager.h"
+#include "levels/decorations/DecorationsManager.h"
 #include "levels/decorations/LevelDecoration.h"
 #include "levels/destructions/Explosion.h"
 #include "levels/destructions/ExplosionsManager.h"
@@ -242,6 +243,11 @@ void Brick::destroyBrick()
         }
         prop->owner = nullptr;
         prop.reset();
+    }
+    // A decoration made over one already welded here names this brick too, though the link
+    // names only the later one: none may name it once it is gone.
+    if (level != nullptr && level->decorationsManager) {
+        level->decorationsManager->forgetBrick(*this);
     }
     level = nullptr;
 }

@@ -24,7 +24,7 @@ Explosion& ExplosionsManager::queue(double energy, double x, double y, int delay
     return *explosions.back();
 }
 
-void ExplosionsManager::blastEffects(int x, int y)
+void ExplosionsManager::blastEffects(double x, double y)
 {
     if (level->particlesManager) {
         const double vx = platform::Random::Next() * 2.0 - 1.0;

@@ -32,6 +32,9 @@ public:
     /// A punch's blast: radius impulse / 4 (at most 64), no effects. Only the first point asked
     /// for since the list was last cleared is listed, and a repeat at exactly it is dropped.
     void createBrickExplosion(double impulse, double x, double y, double energy = 1.0);
+    /// What a blast shows at (x, y) px without going off: a smoke puff, the explosion clip,
+    /// fire and the view's jitter.
+    void blastEffects(double x, double y);
 
     struct Point {
         int x = 0;
@@ -45,7 +48,6 @@ public:
 
 private:
     Explosion& queue(double energy, double x, double y, int delay, int bigRadius, int smallRadius, double power);
-    void blastEffects(int x, int y);
     std::size_t firstLive_ = 0; // slots before it are all empty
 };
 
