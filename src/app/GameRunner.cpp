@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "SoundSystem.h"
 #include "levels/Level.h"
+#include "levels/LayoutLoader.h"
 #include "states/LevelState.h"
 #include "app/StateReport.h"
 #include "app/TestBot.h"
@@ -130,6 +131,8 @@ bool GameRunner::startPlatform(std::string& error)
     store_ = std::make_unique<platform::FileStoreBackend>(
         options_.dataDir.empty() ? platform::FileStoreBackend::DefaultDataDir() : fs::path(options_.dataDir));
     SaveManager::SetBackend(store_.get());
+    // Only the folder comes from the option: the file is always levelNN.layout from the number.
+    LayoutLoader::SetDirectory(options_.levelsDir);
 
     platform::Random::Seed(options_.seedGiven ? options_.seed
                                               : static_cast<std::uint64_t>(

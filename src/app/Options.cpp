@@ -23,7 +23,7 @@ const char* usageText()
 {
     return "usage: quakemor [--window WxH] [--data-dir DIR] [--headless] [--frames N] [--seed S]\n"
            "                [--input FILE] [--screenshot F:PATH]... [--state PATH]\n"
-           "                [--start-level L] [--autoplay]\n";
+           "                [--start-level L] [--levels-dir DIR] [--autoplay]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error)
@@ -61,6 +61,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             if (!value(options.dataDir)) return std::nullopt;
             if (options.dataDir.empty()) {
                 error = "--data-dir wants a folder";
+                return std::nullopt;
+            }
+        } else if (option == "--levels-dir") {
+            if (!value(options.levelsDir)) return std::nullopt;
+            if (options.levelsDir.empty()) {
+                error = "--levels-dir wants a folder";
                 return std::nullopt;
             }
         } else if (option == "--frames") {

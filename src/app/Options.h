@@ -25,6 +25,7 @@ struct Options {
     std::vector<ScreenshotRequest> screenshots;
     std::string statePath;
     std::optional<int> startLevel;
+    std::string levelsDir; // empty: assets/levels
     bool autoplay = false;
     bool help = false;
 };

@@ -52,6 +52,8 @@ std::string stateReportJson(Main& main, int ticks, const RunStats& stats)
     report["decorations_released"] = stats.decorationsReleased;
     const char* panel = levelScreen != nullptr ? levelScreen->panelShown() : nullptr;
     report["panel"] = panel != nullptr ? nlohmann::json(panel) : nlohmann::json(nullptr);
+    const bool refused = levelScreen != nullptr && level == nullptr && !levelScreen->error().empty();
+    report["layout_error"] = refused ? nlohmann::json(levelScreen->error()) : nlohmann::json(nullptr);
     return report.dump(2) + "\n";
 }
 

@@ -20,7 +20,7 @@ TEST(OptionsTest, ReadsEveryOption)
     std::string error;
     const auto options = parseOptions({"--window", "960x540", "--data-dir", "/tmp/d", "--headless", "--frames", "60",
                                        "--seed", "7", "--input", "in.txt", "--screenshot", "30:a.png", "--screenshot",
-                                       "45:b:c.png", "--state", "s.json"},
+                                       "45:b:c.png", "--state", "s.json", "--levels-dir", "/tmp/levels"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->windowWidth, 960);
@@ -34,6 +34,7 @@ TEST(OptionsTest, ReadsEveryOption)
     EXPECT_EQ(options->screenshots[1].tick, 45);
     EXPECT_EQ(options->screenshots[1].path, "b:c.png");
     EXPECT_EQ(options->statePath, "s.json");
+    EXPECT_EQ(options->levelsDir, "/tmp/levels");
 }
 
 TEST(OptionsTest, BadOptionsGiveOneLine)
@@ -52,6 +53,7 @@ TEST(OptionsTest, BadOptionsGiveOneLine)
         {{"--screenshot", "0:a.png"}, "--screenshot wants F:PATH"},
         {{"--screenshot", "5:"}, "--screenshot wants F:PATH"},
         {{"--seed", "x"}, "--seed wants a whole number"},
+        {{"--levels-dir", ""}, "--levels-dir wants a folder"},
         {{"--start-level", "16"}, "--start-level wants a level from 1 to 15"},
         {{"--input", ""}, "--input wants the path of an input script"},
     };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "app/RunStats.h"
 #include "app/StateReport.h"
 #include "entities/Hero.h"
 #include "game/GameFixture.h"
+#include "levels/LayoutLoader.h"
 #include "levels/Level.h"
 #include "states/LevelState.h"
 
@@ -66,6 +69,24 @@ TEST_F(StateReportTest, OtherScreensReportNoLevel)
     EXPECT_EQ(state["panel"], nullptr);
     EXPECT_EQ(state["energy"], nullptr);
     EXPECT_EQ(state["monster_x"], nullptr);
+    EXPECT_EQ(state["layout_error"], nullptr);
+}
+
+TEST_F(StateReportTest, ALevelWhoseLayoutIsRefusedReportsTheMessage)
+{
+    start();
+    game().startLevel(1);
+    tick();
+    EXPECT_EQ(report()["layout_error"], nullptr);
+
+    LayoutLoader::SetDirectory(std::filesystem::temp_directory_path() / "quakemor-no-such-levels");
+    game().startLevel(2);
+    tick();
+    LayoutLoader::SetDirectory({});
+    const nlohmann::json state = report();
+    EXPECT_EQ(state["screen"], "LevelState");
+    ASSERT_TRUE(state["layout_error"].is_string());
+    EXPECT_NE(state["layout_error"].get<std::string>().find("level02.layout: cannot read the layout"), std::string::npos);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "levels/LevelVariant.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
+#include "platform/display/Geometry.h"
 
 namespace quakemor {
 
@@ -164,6 +165,10 @@ public:
                 const std::string_view raw = text.substr(begin, end == std::string_view::npos ? end : end - begin);
                 ++lineNumber;
                 line_ = lineNumber;
+                if (raw.size() > LayoutLoader::MAX_LINE_CHARS) {
+                    throw LayoutError{"a line is at most " + std::to_string(LayoutLoader::MAX_LINE_CHARS) +
+                                      " characters, this one has " + std::to_string(raw.size())};
+                }
                 handle(trim(withoutComment(raw)));
                 if (end == std::string_view::npos) break;
                 begin = end + 1;
@@ -257,6 +262,13 @@ private:
 
     void addRow(std::string_view row)
     {
+        if (row.size() > LayoutLoader::MAX_GRID_COLUMNS) {
+            throw LayoutError{sectionTitle() + ": a row is at most " + std::to_string(LayoutLoader::MAX_GRID_COLUMNS) +
+                              " cells wide, this one has " + std::to_string(row.size())};
+        }
+        if (rows_.size() >= LayoutLoader::MAX_GRID_ROWS) {
+            throw LayoutError{sectionTitle() + " has more than " + std::to_string(LayoutLoader::MAX_GRID_ROWS) + " rows"};
+        }
         for (char c : row) {
             if (c == '.') continue;
             if (c == ' ' || c == '\t') throw LayoutError{"a grid row writes '.' for an empty cell, not a space"};
@@ -289,7 +301,8 @@ private:
         box.y = gridY_;
         box.width = 16.0 * static_cast<double>(columns);
         box.height = 16.0 * static_cast<double>(rows_.size());
-        layout_.elements.push_back(box);
+        addGroupBox(box);
+        push(box);
 
         std::vector<std::vector<bool>> taken(rows_.size(), std::vector<bool>(columns, false));
         for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -318,7 +331,8 @@ private:
                     brick.x = gridX_ + 16.0 * static_cast<double>(c) + 8.0;
                     brick.y = gridY_ + 16.0 * static_cast<double>(r) + 8.0;
                 }
-                layout_.elements.push_back(std::move(brick));
+                line_ = rowLines_[r];
+                pushBrick(std::move(brick));
             }
         }
         if (building) {
@@ -363,8 +377,44 @@ private:
                 throw LayoutError{symbol + " is named " + prefix + "<group>, not " + singleQuoted(element.name)};
             }
             groupOf(std::string_view(element.name).substr(prefix.size()), symbol);
+            addGroupBox(element);
+        }
+        if (LayoutSymbols::FindBrick(symbol) != nullptr) {
+            pushBrick(std::move(element));
+        } else {
+            push(std::move(element));
+        }
+    }
+
+    void push(LayoutElement element)
+    {
+        if (layout_.elements.size() >= LayoutLoader::MAX_ELEMENTS) {
+            throw LayoutError{"a layout holds at most " + std::to_string(LayoutLoader::MAX_ELEMENTS) +
+                              " elements, bricks included"};
         }
         layout_.elements.push_back(std::move(element));
+    }
+
+    void pushBrick(LayoutElement brick)
+    {
+        if (++bricks_ > LayoutLoader::MAX_BRICKS) {
+            throw LayoutError{"a layout holds at most " + std::to_string(LayoutLoader::MAX_BRICKS) + " bricks"};
+        }
+        push(std::move(brick));
+    }
+
+    // A group's boxes together stay within one grid's size: a building is one body.
+    void addGroupBox(const LayoutElement& box)
+    {
+        const platform::Rect added{box.x, box.y, box.width, box.height};
+        const auto [found, first] = groupExtents_.try_emplace(box.name, added);
+        platform::Rect& extent = found->second;
+        if (!first) extent = extent.united(added);
+        if (extent.width > LayoutLoader::MAX_GROUP_WIDTH || extent.height > LayoutLoader::MAX_GROUP_HEIGHT) {
+            throw LayoutError{box.name + "'s boxes span " + number(extent.width) + " by " + number(extent.height) +
+                              " px; a group spans at most " + number(LayoutLoader::MAX_GROUP_WIDTH) + " by " +
+                              number(LayoutLoader::MAX_GROUP_HEIGHT) + " px"};
+        }
     }
 
     std::string sectionTitle() const
@@ -444,9 +494,33 @@ private:
     std::vector<std::string> rows_;
     std::vector<int> rowLines_;
     std::vector<PendingBuilding> pending_;
+    std::size_t bricks_ = 0;
+    std::map<std::string, platform::Rect, std::less<>> groupExtents_;
 };
 
 } // namespace
+
+std::string LayoutLoader::Printable(std::string_view message)
+{
+    static constexpr std::string_view Cut = "...";
+    std::string out;
+    std::size_t fits = 0; // the longest prefix of whole characters that leaves room for the cut
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+        if (out.size() > MAX_MESSAGE_CHARS) {
+            return out.substr(0, fits) + std::string(Cut);
+        }
+        if (out.size() <= MAX_MESSAGE_CHARS - Cut.size()) fits = out.size();
+    }
+    return out;
+}
 
 std::string LayoutLoader::FileName(int levelNumber)
 {
@@ -484,21 +558,17 @@ std::string LayoutLoader::Load(int levelNumber, LevelLayout& layout)
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
-        return label + ": cannot read the layout (" + error.message() + ")";
+        return Printable(label + ": cannot read the layout (" + error.message() + ")");
     }
     if (size > MAX_FILE_BYTES) {
-        return label + ": a layout is at most " + std::to_string(MAX_FILE_BYTES) + " bytes";
+        return Printable(label + ": a layout is at most " + std::to_string(MAX_FILE_BYTES) + " bytes");
     }
     std::ifstream in(path, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
-        return label + ": cannot read the layout";
+        return Printable(label + ": cannot read the layout");
     }
-    const std::string failure = Parse(text, label, LevelVariant::For(levelNumber).layoutName, layout);
-    if (!failure.empty()) {
-        layout = LevelLayout{};
-    }
-    return failure;
+    return Parse(text, label, LevelVariant::For(levelNumber).layoutName, layout);
 }
 
 std::string LayoutLoader::Parse(std::string_view text, std::string_view fileLabel, std::string_view layoutName,
@@ -508,10 +578,11 @@ std::string LayoutLoader::Parse(std::string_view text, std::string_view fileLabe
     layout.name = std::string(layoutName);
     Parser parser(fileLabel, layout);
     const std::string failure = parser.run(text);
-    if (!failure.empty()) {
-        layout = LevelLayout{};
+    if (failure.empty()) {
+        return "";
     }
-    return failure;
+    layout = LevelLayout{};
+    return Printable(failure);
 }
 
 } // namespace quakemor

@@ -283,6 +283,8 @@ void Level::exitLevel()
         return;
     }
     built_ = false;
+    // Emptied in one go: thousands of sprites each taking itself out of the list costs seconds.
+    if (Utils::world) Utils::world->removeAllChildren();
     if (Utils::rootStage != nullptr) {
         Utils::rootStage->removeEventListener(mouseDownId_);
         Utils::rootStage->removeEventListener(mouseUpId_);

@@ -21,10 +21,10 @@ public:
     static constexpr int EMPTY_CELL = 0;
     static constexpr int GROUND_CELL = 1;
     static constexpr int BRICK_CELL = 2;
-    // A grid this size covers any shipped level many times over; the layout loader refuses
-    // bounds beyond it, and the grid never grows past it whatever the bounds say.
-    static constexpr int MAX_COLUMNS = 4096;
-    static constexpr int MAX_ROWS = 1024;
+    // A grid this size (32,768 by 2,048 px) covers any real level twice over; the layout
+    // loader refuses bounds beyond it, and the grid never grows past it whatever they say.
+    static constexpr int MAX_COLUMNS = 2048;
+    static constexpr int MAX_ROWS = 128;
 
     explicit LevelData(Level* owner);
     ~LevelData();

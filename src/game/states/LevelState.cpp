@@ -27,6 +27,21 @@ bool skinUnlocked(int skin)
     return skin >= 0 && skin < GameSlot::LEVEL_ENTRIES && Utils::Slot.skinUnlocked[static_cast<std::size_t>(skin)];
 }
 
+// Breaks text into lines of at most width characters, at spaces where it can (a text field
+// does not wrap by itself).
+std::string wrapped(const std::string& text, std::size_t width)
+{
+    std::string out;
+    std::size_t begin = 0;
+    while (text.size() - begin > width) {
+        std::size_t cut = text.rfind(' ', begin + width);
+        if (cut == std::string::npos || cut <= begin) cut = begin + width;
+        out += text.substr(begin, cut - begin) + "\n";
+        begin = text[cut] == ' ' ? cut + 1 : cut;
+    }
+    return out + text.substr(begin);
+}
+
 } // namespace
 
 LevelState::LevelState() = default;
@@ -109,6 +124,7 @@ void LevelState::enterState(Game& game)
     }
 
     game.enterLevelState();
+    if (!level_) showError();
     keyListener_ = Utils::rootStage->addKeyListener([this](platform::KeyEvent& event) { onKeyDown(event); });
 }
 
@@ -119,6 +135,14 @@ void LevelState::exitState(Game& game)
     }
     Utils::rootStage->removeKeyListener(keyListener_);
     keyListener_ = 0;
+    if (errorTapListener_ != 0) {
+        Utils::rootStage->removeEventListener(errorTapListener_);
+        errorTapListener_ = 0;
+    }
+    if (errorText_) {
+        errorText_->removeFromParent();
+        errorText_.reset();
+    }
     for (const platform::DisplayObjectPtr& panel :
          {platform::DisplayObjectPtr(whiteHudPanel), platform::DisplayObjectPtr(kaijuPanel),
           platform::DisplayObjectPtr(pausePanel), platform::DisplayObjectPtr(soundHudPanel),
@@ -307,6 +331,10 @@ void LevelState::onKeyDown(platform::KeyEvent& event)
     }
     // The back key never leaves the app from a level.
     event.preventDefault();
+    if (errorText_) {
+        leaveError();
+        return;
+    }
     if (levelCompletePanelEntering) {
         return;
     }
@@ -315,6 +343,36 @@ void LevelState::onKeyDown(platform::KeyEvent& event)
     } else {
         Utils::PauseOn = true;
     }
+}
+
+// ----------------------------------------------------------------------------- a level that cannot be built
+
+// The screen would stay black: it says why instead, and the back key or a tap leaves to the title.
+void LevelState::showError()
+{
+    errorText_ = std::make_shared<platform::TextField>();
+    errorText_->text = "This level could not be loaded.\n\n" + wrapped(error_, 56) + "\n\nTap or press back to return to the title.";
+    errorText_->font = platform::TextFont::Body;
+    errorText_->size = 10.0;
+    errorText_->color = 0xFFFFFF;
+    errorText_->outline = 1.0;
+    errorText_->align = platform::TextAlign::Center;
+    errorText_->fieldWidth = Utils::SCREEN_WIDTH / Utils::GFX_SCALE - 40.0;
+    errorText_->fieldHeight = Utils::SCREEN_HEIGHT / Utils::GFX_SCALE - 40.0;
+    errorText_->scaleX = errorText_->scaleY = Utils::GFX_SCALE;
+    errorText_->x = 20.0 * Utils::GFX_SCALE;
+    errorText_->y = 40.0 * Utils::GFX_SCALE;
+    if (Utils::rootMovie) Utils::rootMovie->addChild(errorText_);
+    errorTapListener_ = Utils::rootStage->addEventListener(platform::MouseEventType::MouseUp,
+                                                           [this](platform::MouseEvent&) { leaveError(); });
+}
+
+void LevelState::leaveError()
+{
+    if (levelEnd) return;
+    SoundSystem::PlaySound("back");
+    levelEnd = true;
+    choice = Game::CHOICE_TITLE;
 }
 
 // ----------------------------------------------------------------------------- skin panel

@@ -8,6 +8,7 @@
 
 #include "platform/display/Clip.h"
 #include "platform/display/Events.h"
+#include "platform/display/TextField.h"
 #include "states/IState.h"
 
 namespace quakemor {
@@ -68,6 +69,8 @@ public:
     const char* panelShown() const;
 
     void onKeyDown(platform::KeyEvent& event);
+    /// The words on screen when the level could not be built; null otherwise.
+    const std::shared_ptr<platform::TextField>& errorText() const { return errorText_; }
     void pausePanelClickHandler(const std::string& button);
     void kaijuPanelClickHandler(const std::string& button);
     void timeToSave();
@@ -116,8 +119,13 @@ private:
     void setBarWidth(double width);
     int streak() const;
 
+    void showError();
+    void leaveError();
+
     std::unique_ptr<Level> level_;
     std::string error_;
+    std::shared_ptr<platform::TextField> errorText_;
+    int errorTapListener_ = 0;
     bool frozenWithoutLevel_ = false; // a level whose layout failed still pauses
     int winStreak_ = 0;               // the streak when the level was won
     int keyListener_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/display/DisplayContainer.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace quakemor::platform {
 
@@ -25,6 +26,30 @@ void DisplayContainer::addChildAt(const DisplayObjectPtr& child, int index)
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
     keep->parent_ = this;
+}
+
+void DisplayContainer::addChildrenAt(const std::vector<DisplayObjectPtr>& children, int index)
+{
+    std::vector<DisplayObjectPtr> added;
+    added.reserve(children.size());
+    std::unordered_set<const DisplayObject*> ownMoved; // taken out of this list in one pass below
+    for (const DisplayObjectPtr& child : children) {
+        if (!child || child.get() == this) {
+            continue;
+        }
+        if (child->parent_ == this) {
+            ownMoved.insert(child.get());
+        } else if (child->parent_ != nullptr) {
+            child->parent_->removeChild(child.get());
+        }
+        child->parent_ = this;
+        added.push_back(child);
+    }
+    if (!ownMoved.empty()) {
+        std::erase_if(children_, [&ownMoved](const DisplayObjectPtr& child) { return ownMoved.contains(child.get()); });
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, added.begin(), added.end());
 }
 
 void DisplayContainer::removeChild(const DisplayObject* child)

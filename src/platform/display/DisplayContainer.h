@@ -20,6 +20,8 @@ public:
     // Adds on top; a child that has a parent is taken from it first.
     void addChild(const DisplayObjectPtr& child);
     void addChildAt(const DisplayObjectPtr& child, int index);
+    // Many children at once, bottom to top, in one move of the list (a level adds thousands).
+    void addChildrenAt(const std::vector<DisplayObjectPtr>& children, int index);
     void removeChild(const DisplayObject* child);
     void removeChildAt(int index);
     void removeAllChildren();

@@ -163,6 +163,108 @@ TEST(LayoutLoaderTest, RefusesABadLayoutNamingTheFileTheLineAndTheFault)
     }
 }
 
+// A building grid of rows of the given width, all 'B'.
+std::string grid(const std::string& head, std::size_t rows, std::size_t columns)
+{
+    std::string text = head + "\n";
+    for (std::size_t r = 0; r < rows; ++r) text += std::string(columns, 'B') + "\n";
+    return text + "end\n";
+}
+
+TEST(LayoutLoaderTest, RefusesALayoutBeyondItsSizeBoundsAtTheLineThatCrossesThem)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const std::string legend = "legend\n B BrickSmallSquare1\nend\n"; // lines 5 to 7
+    std::string manyBricks = Markers + legend;
+    for (std::size_t i = 0; i <= LayoutLoader::MAX_BRICKS; ++i) manyBricks += "BrickSmallSquare1 x=8 y=8\n";
+    std::string manyElements = Markers;
+    for (std::size_t i = 0; i <= LayoutLoader::MAX_ELEMENTS; ++i) manyElements += "SeagullCollisionSprite x=1 y=1\n";
+    std::string manyGridBricks = Markers + legend;
+    for (int b = 0; b < 40; ++b) manyGridBricks += grid("block " + std::to_string(b) + " x=0 y=0", 64, 8);
+    const std::vector<Case> cases = {
+        {"long line", Markers + "SeagullCollisionSprite x=1 y=1 name=" + std::string(LayoutLoader::MAX_LINE_CHARS, 'n') + "\n",
+         "test.layout:5: a line is at most 1024 characters, this one has 1060"},
+        {"wide row", Markers + legend + grid("building 0 x=0", 2, LayoutLoader::MAX_GRID_COLUMNS + 1),
+         "test.layout:9: building 0: a row is at most 256 cells wide, this one has 257"},
+        {"a building 2,500 cells wide", Markers + legend + grid("building 0 x=0", 1, 2500),
+         "test.layout:9: a line is at most 1024 characters"},
+        {"tall grid", Markers + legend + grid("block 3 x=0 y=0", LayoutLoader::MAX_GRID_ROWS + 1, 1),
+         "test.layout:73: block 3 has more than 64 rows"},
+        {"group of many sections", Markers + legend + grid("building 0 x=0", 1, 200) + grid("building 0 x=3200", 1, 200),
+         "test.layout:13: building_0's boxes span 6400 by 16 px; a group spans at most 4096 by 1024 px"},
+        {"wide box element", Markers + "BuildingBox name=building_2 x=0 y=0 width=5000 height=16\n",
+         "test.layout:5: building_2's boxes span 5000 by 16 px"},
+        {"too many bricks", manyBricks, "test.layout:20008: a layout holds at most 20000 bricks"},
+        {"too many grid bricks", manyGridBricks, "test.layout:" + std::to_string(8 + 39 * 66 + 5) +
+                                                     ": a layout holds at most 20000 bricks"},
+        {"too many elements", manyElements, "test.layout:25001: a layout holds at most 25000 elements"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const LevelLayout layout = parse(c.text, error);
+        EXPECT_EQ(error.substr(0, c.message.size()), c.message) << c.what;
+        EXPECT_LE(error.size(), LayoutLoader::MAX_MESSAGE_CHARS) << c.what;
+        EXPECT_TRUE(layout.elements.empty()) << c.what;
+    }
+}
+
+TEST(LayoutLoaderTest, MessagesShowControlBytesEscapedAndAreCut)
+{
+    struct Case {
+        const char* what;
+        std::string message;
+        std::string printed;
+    };
+    const std::string fits(LayoutLoader::MAX_MESSAGE_CHARS, 'a');
+    const std::vector<Case> cases = {
+        {"plain", "test.layout:3: bad", "test.layout:3: bad"},
+        {"control bytes", std::string("a\x1b[2Jb\r\n\0c", 10), "a\\x1B[2Jb\\x0D\\x0A\\x00c"},
+        {"delete and high bytes", "x\x7f\xc3\xa9", "x\\x7F\\xC3\\xA9"},
+        {"exactly the limit", fits, fits},
+        {"one over", fits + "b", std::string(LayoutLoader::MAX_MESSAGE_CHARS - 3, 'a') + "..."},
+        {"an escape is never cut in half", std::string(LayoutLoader::MAX_MESSAGE_CHARS - 4, 'a') + "\x01\x01",
+         std::string(LayoutLoader::MAX_MESSAGE_CHARS - 4, 'a') + "..."},
+        {"300,000 characters", std::string(300000, '\x07'), ""},
+    };
+    for (const Case& c : cases) {
+        const std::string printed = LayoutLoader::Printable(c.message);
+        if (!c.printed.empty()) {
+            EXPECT_EQ(printed, c.printed) << c.what;
+        }
+        EXPECT_LE(printed.size(), LayoutLoader::MAX_MESSAGE_CHARS) << c.what;
+    }
+
+    // A bad character in a grid row comes back escaped, in a message of bounded length.
+    std::string error;
+    parse(Markers + "legend\n B BrickSmallSquare1\nend\nbuilding 0 x=0\nB\x1b\nend\n", error);
+    EXPECT_EQ(error, "test.layout:9: unknown brick character '\\x1B' (not in a legend above)");
+}
+
+TEST(LayoutLoaderTest, ALargeButValidLayoutLoadsWhole)
+{
+    // Every bound reached at once: the widest level, the tallest grids and the most bricks.
+    std::string text = "LevelStartScript x=0 y=0\nLevelEndScript x=32752 y=2032\nGroundScript y=1952\n"
+                       "CameraScript x=104 y=216\nlegend\n B BrickSmallSquare1\nend\n";
+    const std::size_t columns = 4;
+    const std::size_t buildings = LayoutLoader::MAX_BRICKS / (LayoutLoader::MAX_GRID_ROWS * columns);
+    for (std::size_t b = 0; b < buildings; ++b) {
+        text += grid("building " + std::to_string(b) + " x=" + std::to_string(b * 16 * (columns + 2)),
+                     LayoutLoader::MAX_GRID_ROWS, columns);
+    }
+    // Exactly the brick bound: one more row of the bricks still allowed.
+    const std::size_t rest = LayoutLoader::MAX_BRICKS - buildings * LayoutLoader::MAX_GRID_ROWS * columns;
+    text += grid("building 999 x=30000", 1, rest);
+    std::string error;
+    const LevelLayout layout = parse(text, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(layout.elements.size(), 4 + buildings * (1 + LayoutLoader::MAX_GRID_ROWS * columns) + 1 + rest);
+    EXPECT_EQ(layout.elements.back().y, 1952 - 8); // the lowest row on the ground line
+}
+
 class LayoutFilesTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "entities/Hero.h"
 #include "game/states/MenuFixture.h"
 #include "interfaces/panels/SoundHudPanel.h"
+#include "levels/LayoutLoader.h"
 #include "levels/Level.h"
 #include "platform/render/Renderer.h"
 #include "states/LevelState.h"
@@ -579,20 +581,18 @@ TEST_F(LevelStateTest, BackKeyIsAlwaysTakenByTheLevelScreen)
     EXPECT_FALSE(stage->key(platform::Key::Space));
 }
 
-TEST_F(LevelStateTest, ALevelWithoutItsLayoutStillPausesAndLeaves)
+TEST_F(LevelStateTest, ALevelWithoutItsLayoutSaysSoAndTheBackKeyLeavesForTheTitle)
 {
     startLevel(9);
     if (state()->level() != nullptr) GTEST_SKIP() << "level 9 has its layout now";
     EXPECT_FALSE(state()->error().empty());
     EXPECT_EQ(Utils::CurrentLevel, 9);
+    ASSERT_NE(state()->errorText(), nullptr);
+    EXPECT_NE(state()->errorText()->text.find("could not be loaded"), std::string::npos);
     EXPECT_TRUE(stage->key(platform::Key::Back));
     tick();
-    EXPECT_EQ(panel(), "pause");
-    tick(2);
-    EXPECT_EQ(panel(), "pause"); // opened once, not again each frame
-    ASSERT_GT(ticksUntil([&] { return state()->pausePanelStaying; }), 0);
-    click(find("levelSelectionButton"));
-    ASSERT_TRUE(tickUntil([&] { return settled("LevelSelectionState"); }));
+    EXPECT_EQ(panel(), ""); // no pause panel over a level that is not there
+    ASSERT_TRUE(tickUntil([&] { return settled("SplashState"); }));
 }
 
 TEST_F(LevelStateTest, AnUnexpectedLevelNumberPlaysLevel1)
@@ -601,6 +601,42 @@ TEST_F(LevelStateTest, AnUnexpectedLevelNumberPlaysLevel1)
     ASSERT_NE(state()->level(), nullptr) << state()->error();
     EXPECT_EQ(Utils::CurrentLevel, 1);
     EXPECT_EQ(state()->level()->levelNumber(), 1);
+}
+
+// A layout that is refused leaves no black screen: the screen says so, and back or a tap
+// returns to the title with the store as it was.
+TEST_F(LevelStateTest, ARefusedLayoutShowsItsMessageAndBackOrATapReturnsToTheTitle)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quakemor-bad-levels-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "level01.layout") << "LevelStartScript x=0 y=0\nlegend\n B BrickSmallSquare1\nend\n"
+                                                "building 0 x=0\nB\x1bq\nend\n";
+    LayoutLoader::SetDirectory(folder);
+    for (const bool byTap : {false, true}) {
+        SCOPED_TRACE(byTap ? "tap" : "back key");
+        startLevel(1);
+        const std::string storedBefore = stored().dump();
+        ASSERT_EQ(state()->level(), nullptr);
+        EXPECT_EQ(state()->error(), (folder / "level01.layout").string() +
+                                        ":6: unknown brick character '\\x1B' (not in a legend above)");
+        ASSERT_NE(state()->errorText(), nullptr);
+        EXPECT_NE(state()->errorText()->text.find("could not be loaded"), std::string::npos);
+        EXPECT_NE(state()->errorText()->text.find("'\\x1B' (not in a legend"), std::string::npos);
+        EXPECT_NE(state()->errorText()->parent(), nullptr);
+        tick(10);
+        if (byTap) {
+            tap(400, 240);
+        } else {
+            stage->key(platform::Key::Back);
+        }
+        EXPECT_TRUE(tickUntil([&] { return settled("SplashState"); }));
+        EXPECT_EQ(stored().dump(), storedBefore);
+        MenuFixture::TearDown();
+        MenuFixture::SetUp();
+    }
+    LayoutLoader::SetDirectory({});
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -90,6 +90,8 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
         body = platform::createBody(*Utils::m_world, {.type = b2_staticBody, .position = platform::toMetres(origin)});
     }
 
+    // Each brick goes beneath everything already in the world, the last one lowest.
+    std::vector<platform::DisplayObjectPtr> sprites;
     for (const platform::Rect& part : parts) {
         for (LayoutElement& element : level->levelStage.elements) {
             if (!element.visible || !part.contains({element.x, element.y})) {
@@ -104,7 +106,7 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
                 b2Fixture* fixture = definition.create(*body);
                 auto brick = std::make_unique<Brick>(*level, element, fixture,
                                                      level->bricksCreator->getNewPropertiesFromSprite(element));
-                brick->setSpriteBack();
+                if (brick->sprite) sprites.push_back(brick->sprite);
                 bricksBounds_ = bricksBounds_.united(platform::fixtureBox(*fixture));
                 if (element.name.starts_with("t_")) {
                     brick->prop->energy = energyFromName(element.name);
@@ -125,6 +127,8 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
     }
     lastBricksAmount = static_cast<int>(bricks.size());
     if (Utils::world) {
+        std::reverse(sprites.begin(), sprites.end());
+        Utils::world->addChildrenAt(sprites, 0);
         Utils::world->addChildAt(basementSprite, 0);
     }
 }
