@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsHelpers.h"
 
+#include <box2d/b2_collision.h>
 
 #include "platform/physics/PhysicsUnits.h"
 
@@ -50,6 +51,24 @@ b2RevoluteJoint* createRevoluteJoint(b2World& world, b2Body& first, b2Body& seco
     engineDef.lowerAngle = definition.lowerAngle;
     engineDef.upperAngle = definition.upperAngle;
     return static_cast<b2RevoluteJoint*>(world.CreateJoint(&engineDef));
+}
+
+b2DistanceJoint* createDistanceJoint(b2World& world, b2Body& first, b2Body& second, const b2Vec2& firstAnchor,
+                                     const b2Vec2& secondAnchor)
+{
+    b2DistanceJointDef engineDef;
+    engineDef.Initialize(&first, &second, firstAnchor, secondAnchor); // min and max at the rest length
+    engineDef.stiffness = 0.0f;                                        // no spring: rigid
+    engineDef.damping = 0.0f;
+    return static_cast<b2DistanceJoint*>(world.CreateJoint(&engineDef));
+}
+
+bool fixturesOverlap(const b2Fixture& first, const b2Fixture& second)
+{
+    const b2Body& firstBody = *first.GetBody();
+    const b2Body& secondBody = *second.GetBody();
+    return b2TestOverlap(first.GetShape(), 0, second.GetShape(), 0, firstBody.GetTransform(),
+                         secondBody.GetTransform());
 }
 
 void destroyBody(b2World* world, b2Body*& body)

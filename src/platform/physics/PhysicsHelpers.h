@@ -4,6 +4,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_distance_joint.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_mouse_joint.h>
 #include <box2d/b2_polygon_shape.h>
@@ -53,6 +54,13 @@ b2Fixture* createFixture(b2Body& body, const b2Shape& shape, const FixtureDef& d
 /// A revolute joint between first and second.
 [[nodiscard]] b2RevoluteJoint* createRevoluteJoint(b2World& world, b2Body& first, b2Body& second,
                                                    const RevoluteJointDef& definition);
+
+/// A rigid distance joint between the anchors (world points, metres), as long as they lie apart now.
+[[nodiscard]] b2DistanceJoint* createDistanceJoint(b2World& world, b2Body& first, b2Body& second,
+                                                   const b2Vec2& firstAnchor, const b2Vec2& secondAnchor);
+/// Whether the two fixtures' shapes, each placed by its body's current transform, overlap,
+/// whatever their collision filters.
+[[nodiscard]] bool fixturesOverlap(const b2Fixture& first, const b2Fixture& second);
 
 /// Destroys the body with its fixtures and joints unless the world is gone (null); clears the handle anyway.
 void destroyBody(b2World* world, b2Body*& body);

@@ -65,6 +65,43 @@ TEST(JointDestructionListenerTest, ClearsHandlesOfJointsDestroyedWithTheirBody)
     EXPECT_EQ(forgotten, mouse); // no longer watched: left alone
 }
 
+TEST(DistanceJointTest, HoldsTheBodiesAtTheirDistanceAtCreationWithoutSpring)
+{
+    b2World world(GRAVITY);
+    b2Body* carrier = boxBody(world, b2_kinematicBody, {100, 100}, 8, 8);
+    b2Body* load = boxBody(world, b2_dynamicBody, {124, 172}, 8, 8);
+    b2DistanceJoint* joint =
+        createDistanceJoint(world, *carrier, *load, carrier->GetPosition(), toMetres(Point{124, 172}));
+    const double length = std::sqrt(24.0 * 24.0 + 72.0 * 72.0);
+    EXPECT_NEAR(toPixels(joint->GetLength()), length, 1e-3);
+    EXPECT_NEAR(toPixels(joint->GetMinLength()), length, 1e-3);
+    EXPECT_NEAR(toPixels(joint->GetMaxLength()), length, 1e-3);
+    EXPECT_EQ(joint->GetStiffness(), 0.0f);
+    for (int i = 0; i < 60; ++i) world.Step(TIME_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    EXPECT_NEAR(toPixels((load->GetPosition() - carrier->GetPosition()).Length()), length, 0.5) << "rigid under gravity";
+}
+
+TEST(FixturesOverlapTest, TestsTheShapesWhereTheirBodiesStandWhateverTheFilters)
+{
+    b2World world(GRAVITY);
+    b2Body* first = boxBody(world, b2_dynamicBody, {100, 100}, 56, 4);
+    b2Body* second = createBody(world, {});
+    b2Fixture* round = createFixture(*second, circleShape(12), {.categoryBits = 0, .maskBits = 0});
+    b2Fixture* box = first->GetFixtureList();
+    b2Filter none;
+    none.categoryBits = 0;
+    none.maskBits = 0;
+    box->SetFilterData(none);
+    const struct {
+        Point at;
+        bool overlaps;
+    } rows[] = {{{150, 100}, true}, {{100, 115}, true}, {{100, 117}, false}, {{170, 100}, false}};
+    for (const auto& row : rows) {
+        second->SetTransform(toMetres(row.at), 0.0f);
+        EXPECT_EQ(fixturesOverlap(*box, *round), row.overlaps) << row.at.x << ", " << row.at.y;
+    }
+}
+
 TEST(MouseJointDefTest, UsesFiveHertzAndPointSevenDamping)
 {
     b2World world(GRAVITY);

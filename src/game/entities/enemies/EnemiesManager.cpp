@@ -6,6 +6,7 @@
 #include "entities/AnimationManager.h"
 #include "entities/enemies/FlyEnemy.h"
 #include "entities/enemies/HeliEnemy.h"
+#include "entities/enemies/MissileEnemy.h"
 #include "entities/enemies/SmallHeliEnemy.h"
 #include "entities/enemies/SmallTankEnemy.h"
 #include "entities/enemies/behaviours/EnemyStates.h"
@@ -22,6 +23,7 @@ constexpr int HELI = 0;
 constexpr int SMALL_HELI = 1;
 constexpr int SMALL_TANK = 2;
 constexpr int FLY = 3;
+constexpr int MISSILE_HELI = 4;
 } // namespace
 
 EnemiesManager::EnemiesManager(Level& owner) : level(&owner) {}
@@ -83,8 +85,10 @@ std::unique_ptr<Enemy> EnemiesManager::getEnemy(GenericScript& record)
         return Enemy::Make<SmallTankEnemy>(*level, record.x, record.y, std::move(data));
     case FLY:
         return Enemy::Make<FlyEnemy>(*level, record.x, record.y, std::move(data));
+    case MISSILE_HELI:
+        return Enemy::Make<MissileEnemy>(*level, record.x, record.y, std::move(data));
     default:
-        return nullptr; // the missile helicopter comes later
+        return nullptr;
     }
 }
 

@@ -57,7 +57,7 @@ public:
 
 private:
     void fetchNewEnemies();
-    /// The enemy of a layout record's type, or null for a kind not built yet.
+    /// The enemy of a layout record's type.
     std::unique_ptr<Enemy> getEnemy(GenericScript& record);
     void append(std::unique_ptr<Enemy> enemy);
 };

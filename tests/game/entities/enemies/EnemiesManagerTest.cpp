@@ -109,13 +109,16 @@ TEST_F(EnemiesManagerTest, MarkersBehindAndInsideTheViewSpawnTogetherInLayoutOrd
     passStartDelay();
     ASSERT_LT(20, level->camera->x());
     frames(1);
-    EXPECT_EQ(classNames(), (std::vector<std::string>{"FlyEnemy", "HeliEnemy", "SmallTankEnemy", "SmallHeliEnemy"}))
-        << "the missile helicopter is not built yet";
+    EXPECT_EQ(classNames(), (std::vector<std::string>{"FlyEnemy", "HeliEnemy", "SmallTankEnemy", "MissileEnemy",
+                                                      "SmallHeliEnemy"}));
     const auto& records = level->scriptManager->levelEnemies;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(records[i], nullptr) << i;
     EXPECT_NE(records[5], nullptr);
-    EXPECT_EQ(roster().spawnedByKind, (std::map<std::string, int>{
-                                          {"FlyEnemy", 1}, {"HeliEnemy", 1}, {"SmallHeliEnemy", 1}, {"SmallTankEnemy", 1}}));
+    EXPECT_EQ(roster().spawnedByKind, (std::map<std::string, int>{{"FlyEnemy", 1},
+                                                                  {"HeliEnemy", 1},
+                                                                  {"MissileEnemy", 1},
+                                                                  {"SmallHeliEnemy", 1},
+                                                                  {"SmallTankEnemy", 1}}));
 }
 
 TEST_F(EnemiesManagerTest, TheShiftMovesWhereTheEnemyIsBuiltNotWhenItSpawns)

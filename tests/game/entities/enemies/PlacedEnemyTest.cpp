@@ -11,6 +11,7 @@
 #include "entities/AnimationManager.h"
 #include "entities/enemies/FlyEnemy.h"
 #include "entities/enemies/HeliEnemy.h"
+#include "entities/enemies/MissileEnemy.h"
 #include "entities/enemies/SmallHeliEnemy.h"
 #include "entities/enemies/SmallTankEnemy.h"
 #include "entities/enemies/bullets/EnemyBulletsManager.h"
@@ -60,7 +61,8 @@ protected:
 // Every class these kinds ask for, with the frames and children they rely on.
 TEST_F(PlacedEnemyTest, TheArtHoldsThePosesAndAnimationsTheKindsUse)
 {
-    for (const char* name : {"HeliEnemySprite", "SmallHeliEnemySprite", "SmallTankEnemySprite", "FlyEnemySprite"}) {
+    for (const char* name : {"HeliEnemySprite", "SmallHeliEnemySprite", "SmallTankEnemySprite", "FlyEnemySprite",
+                             "MissileHeliEnemySprite"}) {
         ClipPtr sprite = platform::ArtCatalogue::Create(name);
         ClipPtr poses = sprite->clip("gfxHandle");
         ASSERT_NE(poses, nullptr) << name;
@@ -75,7 +77,7 @@ TEST_F(PlacedEnemyTest, TheArtHoldsThePosesAndAnimationsTheKindsUse)
     EXPECT_EQ(tank->clip("gfxHandle")->totalFrames(), 8) << "the tracks";
     for (const char* name : {"HeliEnemyBrokenParticleSprite", "SmallHeliEnemyBrokenParticleSprite",
                              "SmallTankEnemyBrokenParticleSprite", "FlyEnemyBrokenParticleSprite",
-                             "DarkSmokeParticleSprite"}) {
+                             "MissileHeliEnemyBrokenParticleSprite", "DarkSmokeParticleSprite"}) {
         ASSERT_TRUE(platform::ArtCatalogue::Has(name)) << name;
         EXPECT_GE(platform::ArtCatalogue::Find(name)->totalFrames, 2) << name;
     }
@@ -103,6 +105,7 @@ TEST_F(PlacedEnemyTest, BodiesAndFiltersFollowEachKindsTable)
         {"SmallTankEnemy", maker<SmallTankEnemy>(), "SmallTankEnemySprite", {{0, 12, 8, 4, -8}, {0, 16, 8, 0, 8}}, 100,
          0xFFFF},
         {"FlyEnemy", maker<FlyEnemy>(), "FlyEnemySprite", {{12, 0, 0, 0, 0}}, 120, 0xFFFE},
+        {"MissileEnemy", maker<MissileEnemy>(), "MissileHeliEnemySprite", {{0, 48, 16, 0, 0}}, 100, 0xFFFE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -193,6 +196,7 @@ TEST_F(PlacedEnemyTest, TheHitThrowsGlassMetalAndOneBigPuff)
         {"SmallHeliEnemy", maker<SmallHeliEnemy>(), "RedGlassParticleSprite", 4, 5},
         {"SmallTankEnemy", maker<SmallTankEnemy>(), "RedGlassParticleSprite", 4, 5},
         {"FlyEnemy", maker<FlyEnemy>(), "GreenGlassParticleSprite", 6, 9},
+        {"MissileEnemy", maker<MissileEnemy>(), "RedGlassParticleSprite", 4, 5},
     };
     for (const auto& row : rows) {
         for (const double draw : {0.0, 0.999}) {
@@ -276,6 +280,7 @@ TEST_F(PlacedEnemyTest, TheEndBreaksTheEnemyInTwoAlongItsBodyAndBlowsItUp)
         {"SmallHeliEnemy", maker<SmallHeliEnemy>(), "SmallHeliEnemyBrokenParticleSprite", 1, true},
         {"SmallTankEnemy", maker<SmallTankEnemy>(), "SmallTankEnemyBrokenParticleSprite", 2, false},
         {"FlyEnemy", maker<FlyEnemy>(), "FlyEnemyBrokenParticleSprite", 2, false},
+        {"MissileEnemy", maker<MissileEnemy>(), "MissileHeliEnemyBrokenParticleSprite", 1, false},
     };
     const double angle = 0.5;
     for (const auto& row : rows) {
@@ -414,6 +419,9 @@ TEST_F(PlacedEnemyTest, EachShotLeavesFromItsKindsMuzzleAtItsKindsSpeed)
         {"small helicopter secondary", maker<SmallHeliEnemy>(), Secondary, 200, {}, false},
         {"fly single", maker<FlyEnemy>(), Single, 200, {{BulletKind::Plasma, 300, 214, -4, 0, 1, 0}}, false},
         {"fly secondary", maker<FlyEnemy>(), Secondary, 200, {}, false},
+        {"missile helicopter single", maker<MissileEnemy>(), Single, 200, {{BulletKind::Small, 292, 206, -4, 0, 1, 0}},
+         false},
+        {"missile helicopter secondary", maker<MissileEnemy>(), Secondary, 200, {}, false},
         {"tank single", maker<SmallTankEnemy>(), Single, 200, {}, false},
         {"tank primary: a turned missile and a puff", maker<SmallTankEnemy>(), Primary, 200,
          {{BulletKind::TankMissile, 270, 182, -2, -0.5, 1, 12}}, true},
@@ -480,6 +488,7 @@ TEST_F(PlacedEnemyTest, ABurstFiresTheSingleShotAtItsCountsThenEnds)
         {"helicopter", maker<HeliEnemy>(nullptr), {5, 10, 15}, 16},
         {"small helicopter", maker<SmallHeliEnemy>(nullptr), {10}, 11},
         {"fly", maker<FlyEnemy>(nullptr), {5, 10}, 11},
+        {"missile helicopter", maker<MissileEnemy>(nullptr), {5, 10}, 11},
         {"tank: no burst", maker<SmallTankEnemy>(nullptr), {}, 0},
     };
     for (const auto& row : rows) {
