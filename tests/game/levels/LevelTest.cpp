@@ -201,16 +201,16 @@ TEST_F(LevelTest, LastLevelHoldsTheMonsterAtX240AndBringsTheBossOnce)
     frames(120);
     EXPECT_TRUE(level->FREEZED_FIRST_TIME);
     EXPECT_TRUE(level->hero->FREEZE);
-    EXPECT_EQ(level->enemiesManager->bossesCreated, 1);
+    EXPECT_EQ(level->enemiesManager->spawnedByKind["BossEnemy"], 1);
     EXPECT_NEAR(level->hero->xPos, 240, 1e-9);
     frames(60);
-    EXPECT_EQ(level->enemiesManager->bossesCreated, 1);
+    EXPECT_EQ(level->enemiesManager->spawnedByKind["BossEnemy"], 1);
     EXPECT_NEAR(level->hero->xPos, 240, 1e-9);
 
     build(14, plainLayout());
     frames(120);
     EXPECT_FALSE(level->hero->FREEZE);
-    EXPECT_EQ(level->enemiesManager->bossesCreated, 0);
+    EXPECT_EQ(level->enemiesManager->spawnedByKind["BossEnemy"], 0);
 }
 
 TEST_F(LevelTest, PauseAndSkinChangeTouchNoGameState)

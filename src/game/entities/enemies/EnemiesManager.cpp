@@ -4,6 +4,7 @@
 
 #include "Utils.h"
 #include "entities/AnimationManager.h"
+#include "entities/enemies/BossEnemy.h"
 #include "entities/enemies/FlyEnemy.h"
 #include "entities/enemies/HeliEnemy.h"
 #include "entities/enemies/MissileEnemy.h"
@@ -129,6 +130,14 @@ void EnemiesManager::destroyEnemiesManager()
     }
     enemies.clear();
     level = nullptr;
+}
+
+void EnemiesManager::createLastBoss()
+{
+    if (level == nullptr || !level->camera) {
+        return;
+    }
+    append(Enemy::Make<BossEnemy>(*level, level->camera->x() + Utils::WIDTH, BossEnemy::BIRTH_Y, nullptr));
 }
 
 void EnemiesManager::createNewFly(double x, double y)

@@ -36,8 +36,8 @@ public:
     void playAllSprites();
     void destroyEnemiesManager();
 
-    /// The last level's boss (still to come: only counted).
-    void createLastBoss() { ++bossesCreated; }
+    /// The last level's boss, entering from the right edge of the view.
+    void createLastBoss();
     /// A fly the boss launches from (x, y) px.
     void createNewFly(double x, double y);
     /// The mega fire: a pending hit for every enemy but the boss; bursts keep running.
@@ -53,7 +53,6 @@ public:
     // Counted over the level, for the state report.
     std::map<std::string, int> spawnedByKind; ///< kind class name -> enemies made
     int destroyedCount = 0; ///< enemies that exploded (not those that left the view)
-    int bossesCreated = 0;
 
 private:
     void fetchNewEnemies();
