@@ -479,7 +479,7 @@ def ending(cat):
     ground = 146
     panel = OUT.picture("ending_panel.svg", pw, ph,
                   plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6) +
-                  poly(star_points(pw / 2, 59, 34, 22, 12), "#ffe27a", None) +
+                  poly(star_points(pw / 2, 64, 34, 22, 12), "#ffe27a", None) +
                   rrect(14, ground, pw - 28, 5, 2, "#b7b2c4", INK, 2))
     trophy = OUT.picture("ending_trophy.svg", 50, 50,
                          f'<g transform="translate(25,25) scale(2.15)">{trophy_icon()}</g>')
@@ -488,9 +488,10 @@ def ending(cat):
         pic(cont), text("CONTINUE", 0, 4, 130, 26, 27, 0xFFFFFF, outline=2)]}
     cat["EndingBackground"] = {"frames": 1, "layers": [
         pic(panel),
-        pic(trophy, pw / 2 - 25, 34),
-        text("THE END", 0, 4, pw, 32, 32, INK_TEXT),
-        text("All fifteen cities lie in rubble.\nWhat a monster you are!", 10, 84, pw - 20, 28, 10,
+        pic(trophy, pw / 2 - 25, 39),
+        # Clear of the panel's rim: the plate's border and lip take its top 8 units.
+        text("THE END", 0, 11, pw, 28, 28, INK_TEXT),
+        text("All fifteen cities lie in rubble.\nWhat a monster you are!", 10, 88, pw - 20, 28, 10,
              0x6344A8, font="body"),
         clip("Guy1StandAnim_34", 26, ground - 33),
         clip("Guy1StandAnim_34", 52, ground - 33),
