@@ -32,7 +32,6 @@
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Events.h"
 #include "platform/display/Stage.h"
-#include "platform/render/PicturePreparer.h"
 
 namespace quakemor {
 
@@ -108,15 +107,6 @@ void Level::initLevel()
                                                         [this](platform::MouseEvent& event) { mouseUpListener(event); });
     }
     built_ = true;
-    // What play adds later: the monster's pieces, hits and every particle.
-    platform::PicturePreparer::Prepare(Utils::rootMovie ? *Utils::rootMovie : *Utils::gameMovie,
-                                       {"FistSprite", "ElbowSprite", "ElbowBackSprite", "HitSprite", "PunchSprite",
-                                        "SmokeParticleSprite40", "SmokeParticleSprite80", "ExplosionParticleSprite",
-                                        "MediumExplosionParticleSprite", "BigExplosionParticleSprite",
-                                        "FlashParticleSprite", "TntParticleSprite", "TntParticleSmokeSprite",
-                                        "ThunderParticleSprite", "CollectedItemParticleSprite", "ItemSprite",
-                                        "LevelCompletePanel", "PausePanel", "KaijuPanel"},
-                                       Utils::GFX_SCALE);
 }
 
 bool Level::WalkSwitch(double heroX, double punchX, int closestBuildingX)
