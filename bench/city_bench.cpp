@@ -20,6 +20,7 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include "BenchLevel.h"
 #include "SoundSystem.h"
 #include "Utils.h"
 #include "levels/LayoutLoader.h"
@@ -178,12 +179,7 @@ double percentile(std::vector<double> values, double p)
 int main(int argc, char** argv)
 {
     const int copies = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    Utils::Reset();
-    SoundSystem::Reset();
-    platform::Random::Seed(7);
-    const std::string artError = platform::ArtCatalogue::Load(QUAKEMOR_ASSET_DIR "/art");
-    if (!artError.empty()) {
-        std::fprintf(stderr, "%s\n", artError.c_str());
+    if (!bench::loadShippedArt()) {
         return 1;
     }
     const Group largest = largestBuilding();
@@ -196,15 +192,7 @@ int main(int argc, char** argv)
     LevelLayout layout = scene(largest, copies, firstX, right);
 
     // A screen wide enough to see every copy, so all are made at once and stay in view.
-    auto stage = std::make_shared<platform::Stage>(static_cast<int>(2 * (right + 400)), 480);
-    Utils::__width = static_cast<int>(2 * (right + 400));
-    Utils::__height = 480;
-    Utils::Init();
-    Utils::QUALITY = Utils::LOW;
-    Utils::rootMovie = std::make_shared<platform::DisplayContainer>();
-    stage->addChild(Utils::rootMovie);
-    Utils::rootStage = stage.get();
-    Utils::CurrentLevel = largest.level;
+    const auto stage = bench::headlessStage(static_cast<int>(2 * (right + 400)), largest.level);
     auto level = std::make_unique<Level>(largest.level, std::move(layout));
     TimedContactRules contactRules(*level->levelPhysics->cListener);
     Utils::m_world->SetContactListener(&contactRules);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchLevel.h"
 #include "SoundSystem.h"
 #include "Utils.h"
 #include "levels/LayoutLoader.h"
@@ -59,11 +60,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) counts.push_back(std::max(ROWS * COLUMNS, std::atoi(argv[i])));
     if (counts.empty()) counts = {4000, 8000, 16000};
 
-    SoundSystem::Reset();
-    platform::Random::Seed(7);
-    const std::string artError = platform::ArtCatalogue::Load(QUAKEMOR_ASSET_DIR "/art");
-    if (!artError.empty()) {
-        std::fprintf(stderr, "%s\n", artError.c_str());
+    if (!bench::loadShippedArt()) {
         return 1;
     }
     for (const int wanted : counts) {
@@ -81,16 +78,7 @@ int main(int argc, char** argv)
             continue;
         }
 
-        Utils::Reset();
-        auto stage = std::make_shared<platform::Stage>(2 * width, 480);
-        Utils::__width = 2 * width;
-        Utils::__height = 480;
-        Utils::Init();
-        Utils::QUALITY = Utils::LOW;
-        Utils::rootMovie = std::make_shared<platform::DisplayContainer>();
-        stage->addChild(Utils::rootMovie);
-        Utils::rootStage = stage.get();
-        Utils::CurrentLevel = 1;
+        const auto stage = bench::headlessStage(2 * width, 1);
 
         start = std::chrono::steady_clock::now();
         auto level = std::make_unique<Level>(1, std::move(layout));
