@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Game.h"
+#include "Utils.h"
 #include "Main.h"
 #include "entities/Hero.h"
 #include "entities/enemies/EnemiesManager.h"
@@ -11,6 +12,7 @@
 #include "levels/Level.h"
 #include "levels/decorations/DecorationsManager.h"
 #include "levels/items/ItemsManager.h"
+#include "platform/core/Trace.h"
 #include "states/LevelState.h"
 
 namespace quakemor::app {
@@ -41,13 +43,22 @@ void RunStats::observe(Main& main)
     if (level != level_ || level->frames() < levelFrames_) {
         level_ = level;
         seen_ = {};
+        levelEnergyMin_ = std::numeric_limits<double>::infinity();
+        levelNumber_ = Utils::CurrentLevel; // the store moves on to the next level when this one is won
         wonBefore_ = overBefore_ = false;
     }
     levelFrames_ = level->frames();
 
     // Flags count the tick they rise.
+    if (level->hero) {
+        levelEnergyMin_ = std::min(levelEnergyMin_, level->hero->ENERGY);
+    }
     if (level->LEVEL_WON_FLAG && !wonBefore_) {
         ++levelsWon;
+        // Level authors read how hard a level played from this line.
+        platform::Trace("Level " + std::to_string(levelNumber_) + " won at frame " +
+                        std::to_string(level->frames()) + ", lowest energy " +
+                        std::to_string(static_cast<int>(std::lround(levelEnergyMin_))));
     }
     wonBefore_ = level->LEVEL_WON_FLAG;
     if (level->GAME_OVER_FLAG && !overBefore_) {

@@ -57,6 +57,8 @@ private:
     LevelCounts seen_;
     bool wonBefore_ = false;
     bool overBefore_ = false;
+    double levelEnergyMin_ = std::numeric_limits<double>::infinity();
+    int levelNumber_ = 0;
 
     const IState* timedScreen_ = nullptr;
     const Level* timedLevel_ = nullptr;
