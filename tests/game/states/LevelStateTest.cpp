@@ -583,16 +583,22 @@ TEST_F(LevelStateTest, BackKeyIsAlwaysTakenByTheLevelScreen)
 
 TEST_F(LevelStateTest, ALevelWithoutItsLayoutSaysSoAndTheBackKeyLeavesForTheTitle)
 {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quakemor-no-levels-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    LayoutLoader::SetDirectory(folder);
     startLevel(9);
-    if (state()->level() != nullptr) GTEST_SKIP() << "level 9 has its layout now";
-    EXPECT_FALSE(state()->error().empty());
+    EXPECT_EQ(state()->level(), nullptr);
+    EXPECT_NE(state()->error().find("level09.layout"), std::string::npos) << state()->error();
     EXPECT_EQ(Utils::CurrentLevel, 9);
     ASSERT_NE(state()->errorText(), nullptr);
     EXPECT_NE(state()->errorText()->text.find("could not be loaded"), std::string::npos);
     EXPECT_TRUE(stage->key(platform::Key::Back));
     tick();
     EXPECT_EQ(panel(), ""); // no pause panel over a level that is not there
-    ASSERT_TRUE(tickUntil([&] { return settled("SplashState"); }));
+    EXPECT_TRUE(tickUntil([&] { return settled("SplashState"); }));
+    LayoutLoader::SetDirectory({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LevelStateTest, AnUnexpectedLevelNumberPlaysLevel1)
