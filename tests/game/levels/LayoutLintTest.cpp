@@ -18,6 +18,7 @@
 #include "levels/LevelData.h"
 #include "levels/ScriptManager.h"
 #include "levels/backgrounds/Background.h"
+#include "levels/decorations/DecorationKind.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Clip.h"
@@ -343,6 +344,41 @@ TEST_F(LayoutLintTest, BasementsBlocksEnemiesItemsAndDecorationsWhereTheyWork)
                 if (shoots) {
                     EXPECT_GE(e.y, 164) << name << ": " << describe(e) << " would shoot bullets that are dropped";
                 }
+            }
+        }
+    }
+}
+
+// A decoration's one fixture where the level would make it.
+platform::Rect decorationShape(const LayoutElement& e, const MarkerSymbol& marker)
+{
+    const DecorationKind& kind = DecorationKind::For(static_cast<DecorationType>(marker.type));
+    const double halfHeight = kind.shape == DecorationKind::Shape::Circle ? kind.halfWidth : kind.halfHeight;
+    const double centreY = e.y - kind.bodyRise + kind.centreY;
+    return {e.x - kind.halfWidth, centreY - halfHeight, 2 * kind.halfWidth, 2 * halfHeight};
+}
+
+TEST_F(LayoutLintTest, DecorationsStandClearOfEachOtherAndOfTheGround)
+{
+    for (const Shipped& s : shipped()) {
+        std::vector<std::pair<const LayoutElement*, platform::Rect>> shapes;
+        for (const LayoutElement& e : s.layout.elements) {
+            const MarkerSymbol* marker = LayoutSymbols::FindMarker(e.symbol);
+            if (marker && marker->kind == MarkerKind::Decoration) {
+                shapes.emplace_back(&e, decorationShape(e, *marker));
+            }
+        }
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+                EXPECT_FALSE(overlaps(shapes[i].second, shapes[j].second))
+                    << s.layout.name << ": " << describe(*shapes[i].first) << " overlaps " << describe(*shapes[j].first);
+            }
+            for (const LayoutElement* ground : s.all("CollisionBox")) {
+                if (ground->name != "ground") continue;
+                const platform::Rect box{ground->x - ground->width / 2, ground->y - ground->height / 2, ground->width,
+                                         ground->height};
+                EXPECT_FALSE(overlaps(shapes[i].second, box))
+                    << s.layout.name << ": " << describe(*shapes[i].first) << " reaches into the ground";
             }
         }
     }
