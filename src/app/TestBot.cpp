@@ -4,18 +4,25 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
 #include "Game.h"
 #include "Main.h"
 #include "Utils.h"
+#include "app/BossAim.h"
+#include "entities/AnimationManager.h"
 #include "entities/Hero.h"
+#include "entities/enemies/BossEnemy.h"
+#include "entities/enemies/EnemiesManager.h"
+#include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "levels/Camera.h"
 #include "levels/Level.h"
 #include "levels/buildings/Properties.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/physics/FixtureBox.h"
+#include "platform/physics/PhysicsUnits.h"
 #include "states/LevelState.h"
 
 namespace quakemor::app {
@@ -24,6 +31,8 @@ namespace {
 
 // Taps come this many ticks apart: the fist swings, holds and must rest again first.
 constexpr int TAP_INTERVAL = 24;
+// In the last fight the fist works quicker: a punch and the rest it needs take 11 updates.
+constexpr int BOSS_TAP_INTERVAL = 12;
 constexpr int POWER_UP_INTERVAL = 420;
 // What the fist can reach, from the monster's trunk, in world pixels.
 constexpr double REACH_NEAR = 110.0;
@@ -71,6 +80,81 @@ std::optional<Target> findTarget(const Hero& hero)
         }
     }
     return best;
+}
+
+const BossEnemy* findLiveBoss(const Level& level)
+{
+    if (!level.enemiesManager) {
+        return nullptr;
+    }
+    for (const auto& enemy : level.enemiesManager->enemies) {
+        if (enemy && enemy->isBoss()) {
+            const auto* boss = static_cast<const BossEnemy*>(enemy.get());
+            return boss->IS_GAME_OVER || boss->fixtures.empty() ? nullptr : boss;
+        }
+    }
+    return nullptr;
+}
+
+platform::Point fistCentre(const Hero& hero) { return platform::toPixels(hero.fistBody->GetPosition()); }
+
+// A tap that knocks one of the enemies in reach into the boss's hull.
+std::optional<platform::Point> knockIntoBoss(const Level& level, const BossEnemy& boss)
+{
+    const Hero& hero = *level.hero;
+    BossAim::Knock knock;
+    knock.shoulder = {hero.xPos, hero.yPos};
+    knock.fist = fistCentre(hero);
+    knock.hull = platform::fixtureCentre(*boss.fixtures.front());
+    if (boss.energy == 1) {
+        // At its last energy it bobs about its birth height.
+        knock.hullVel = {0.0, BossEnemy::BOB_REACH * BossEnemy::BOB_STEP * std::cos(boss.sinCounter)};
+    }
+    knock.minTapX = hero.xPos + Hero::MIN_PUNCH_AHEAD;
+    for (const auto& enemy : level.enemiesManager->enemies) {
+        if (!enemy || enemy->isBoss() || enemy->body == nullptr || enemy->fixtures.empty() ||
+            enemy->currentState == AnimationManager::IsExplodingState ||
+            enemy->currentState == AnimationManager::IsGameOverState) {
+            continue;
+        }
+        knock.enemy = platform::fixtureCentre(*enemy->fixtures.front());
+        knock.enemyFalls = enemy->PHYSICS_ENABLED;
+        if (knock.enemyFalls) {
+            const b2Vec2 v = enemy->body->GetLinearVelocity(); // m/s at 30 px/m and 30 steps/s: px per update
+            knock.enemyVel = {v.x, v.y};
+        } else {
+            knock.enemyVel = {enemy->xVel, enemy->yVel};
+        }
+        if (const auto tap = BossAim::knockTap(knock)) {
+            return tap;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a shot is on its way to the monster, and the tap that blocks it once it is time.
+BossAim::Block guardAgainstShots(const Level& level)
+{
+    const Hero& hero = *level.hero;
+    if (!level.enemyBulletsManager || hero.headFixture1 == nullptr || hero.headFixture2 == nullptr) {
+        return {};
+    }
+    std::vector<BossAim::Shot> shots;
+    for (const EnemyBullet& bullet : level.enemyBulletsManager->bullets) {
+        if (bullet.live() && !bullet.dead && bullet.damages > 0) {
+            shots.push_back({{bullet.xPos, bullet.yPos}, {bullet.xVel, bullet.yVel}, bullet.friction, bullet.radius,
+                             bullet.foo, bullet.originalYPos, bullet.counter});
+        }
+    }
+    const auto centre = [](const b2Fixture& fixture) {
+        const platform::Point p = platform::fixtureCentre(fixture);
+        return Vec2{p.x, p.y};
+    };
+    const platform::Point fist = fistCentre(hero);
+    const BossAim::Guard guard{{hero.xPos, hero.yPos},
+                               {{fist.x, fist.y}, centre(*hero.headFixture1), centre(*hero.headFixture2)},
+                               hero.xPos + Hero::MIN_PUNCH_AHEAD};
+    return BossAim::guardTap(shots, guard);
 }
 
 } // namespace
@@ -160,6 +244,24 @@ void TestBot::playLevel(Main& main, std::vector<ScriptedEvent>& events)
             return;
         }
     }
+    if (const BossEnemy* boss = findLiveBoss(*level)) {
+        // Knock what comes near into the boss, else keep its shots off the monster; with
+        // neither at hand, play on as anywhere else.
+        if (ticksSinceTap_ < BOSS_TAP_INTERVAL) {
+            return;
+        }
+        if (const auto knock = knockIntoBoss(*level, *boss)) {
+            tapWorld(events, *level, *knock, false);
+            return;
+        }
+        const BossAim::Block block = guardAgainstShots(*level);
+        if (block.tap) {
+            tapWorld(events, *level, *block.tap, false);
+        }
+        if (block.tap || block.soon) {
+            return;
+        }
+    }
     if (ticksSinceTap_ < TAP_INTERVAL) {
         return;
     }
@@ -167,10 +269,16 @@ void TestBot::playLevel(Main& main, std::vector<ScriptedEvent>& events)
     if (!target) {
         return;
     }
+    tapWorld(events, *level, target->world, true);
+}
+
+void TestBot::tapWorld(std::vector<ScriptedEvent>& events, const Level& level, platform::Point world, bool scattered)
+{
     // A little scatter, as a thumb would have.
     std::uniform_real_distribution<double> scatter(-3.0, 3.0);
-    const double x = (target->world.x - level->camera->x() + scatter(random_)) * Utils::GFX_SCALE;
-    const double y = (target->world.y - level->camera->y() + scatter(random_)) * Utils::GFX_SCALE;
+    const double spread = scattered ? 1.0 : 0.0;
+    const double x = (world.x - level.camera->x() + spread * scatter(random_)) * Utils::GFX_SCALE;
+    const double y = (world.y - level.camera->y() + spread * scatter(random_)) * Utils::GFX_SCALE;
     if (x < 0 || y < 0 || x >= Utils::SCREEN_WIDTH || y >= Utils::SCREEN_HEIGHT || onButton(x, y)) {
         return;
     }

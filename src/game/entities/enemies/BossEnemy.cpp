@@ -32,8 +32,6 @@ constexpr double BODY_OFFSET_Y = 62.0;
 constexpr float BODY_DENSITY = 100.0f;
 constexpr float BODY_RESTITUTION = 0.2f;
 
-constexpr double BOB_STEP = 0.02; // radians per update at the last energy
-constexpr double BOB_REACH = 64.0;
 constexpr int WAIT_UPDATES = 10;
 constexpr int REST_AFTER_LASER = 30;
 constexpr int REST_AFTER_LAUNCH = 90;

@@ -20,6 +20,8 @@ public:
     static constexpr int MAX_ENERGY = 4;
     static constexpr int HURT_GAP = 60;         ///< updates between two accepted hurts
     static constexpr double HOME_FROM_LEFT = 242.0; ///< px from the view's left edge (320 less 78)
+    static constexpr double BOB_STEP = 0.02;        ///< radians per update at the last energy
+    static constexpr double BOB_REACH = 64.0;       ///< px above and below its birth height
 
     BossEnemy(Level& owner, double x, double y, std::unique_ptr<EnemyData> data);
     ~BossEnemy() override;

@@ -25,6 +25,7 @@ public:
     static constexpr double KILL_BOX_WIDTH = 412.0;
     static constexpr double KILL_BOX_HEIGHT = 240.0;
     static constexpr double WAVE_HEIGHT = 48.0;
+    static constexpr double WAVE_STEP = 0.1; ///< radians of the wave per update: a swing takes about 63
 
     /// A hit is a distance strictly below the reach. The fist is tested first, also for a dead
     /// bullet; the hit circles only for a live one.

@@ -35,7 +35,6 @@ constexpr double SMOKE_CHANCE = 50.0; ///< a trail puff when a draw of 0 to 100 
 constexpr double TRAIL_OFFSET_X = 16.0;
 constexpr double TRAIL_SCALE = 0.5;
 constexpr double FADE_STEP = 0.1;
-constexpr double WAVE_STEP = 0.1; ///< radians of the wave per update: a swing takes about 63
 constexpr double BURST_AT = 10.0;
 constexpr int BURST_BULLETS = 12;
 constexpr double BURST_SPEED = 8.0;
@@ -159,7 +158,7 @@ bool EnemyBullet::kindMotion()
     case BulletKindData::Motion::FadeWave:
         if (bulletSprite->alpha < 1.0) bulletSprite->alpha = std::min(1.0, bulletSprite->alpha + FADE_STEP);
         if (foo == 1 || foo == 2) {
-            counter += WAVE_STEP;
+            counter += BulletRules::WAVE_STEP;
             yPos = BulletRules::WaveY(yPos, originalYPos, counter, foo);
         }
         break;
