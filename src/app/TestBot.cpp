@@ -5,6 +5,8 @@
 #include <box2d/b2_world.h>
 
 #include <cmath>
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -39,6 +41,8 @@ constexpr double REACH_NEAR = 110.0;
 constexpr double REACH_FAR = 340.0;
 constexpr double REACH_UP = 170.0;
 constexpr double REACH_DOWN = 70.0;
+// How far a thumb's tap strays, world px.
+constexpr double SCATTER = 3.0;
 
 struct Target {
     platform::Point world;
@@ -46,7 +50,8 @@ struct Target {
     double distance = std::numeric_limits<double>::max();
 };
 
-std::optional<Target> findTarget(const Hero& hero)
+// The best target a thumb can tap: one off screen or under a button is passed over, not waited for.
+std::optional<Target> findTarget(const Hero& hero, const std::function<bool(platform::Point)>& tappable)
 {
     if (Utils::m_world == nullptr) {
         return std::nullopt;
@@ -72,6 +77,10 @@ std::optional<Target> findTarget(const Hero& hero)
             const double dx = centre.x - hero.xPos;
             const double dy = centre.y - hero.yPos;
             if (dx < REACH_NEAR || dx > REACH_FAR || dy < -REACH_UP || dy > REACH_DOWN) {
+                continue;
+            }
+            const bool better = !best || priority > best->priority || (priority == best->priority && dx < best->distance);
+            if (!better || !tappable(centre)) {
                 continue;
             }
             if (!best || priority > best->priority || (priority == best->priority && dx < best->distance)) {
@@ -265,20 +274,31 @@ void TestBot::playLevel(Main& main, std::vector<ScriptedEvent>& events)
     if (ticksSinceTap_ < TAP_INTERVAL) {
         return;
     }
-    const std::optional<Target> target = findTarget(*level->hero);
+    const auto tappable = [&](platform::Point world) {
+        const platform::Point device = toDevice(*level, world);
+        return device.x >= SCATTER && device.y >= SCATTER && device.x < Utils::SCREEN_WIDTH - SCATTER &&
+               device.y < Utils::SCREEN_HEIGHT - SCATTER && !onButton(device.x, device.y);
+    };
+    const std::optional<Target> target = findTarget(*level->hero, tappable);
     if (!target) {
         return;
     }
     tapWorld(events, *level, target->world, true);
 }
 
+platform::Point TestBot::toDevice(const Level& level, platform::Point world)
+{
+    return {(world.x - level.camera->x()) * Utils::GFX_SCALE, (world.y - level.camera->y()) * Utils::GFX_SCALE};
+}
+
 void TestBot::tapWorld(std::vector<ScriptedEvent>& events, const Level& level, platform::Point world, bool scattered)
 {
     // A little scatter, as a thumb would have.
-    std::uniform_real_distribution<double> scatter(-3.0, 3.0);
+    std::uniform_real_distribution<double> scatter(-SCATTER, SCATTER);
     const double spread = scattered ? 1.0 : 0.0;
-    const double x = (world.x - level.camera->x() + spread * scatter(random_)) * Utils::GFX_SCALE;
-    const double y = (world.y - level.camera->y() + spread * scatter(random_)) * Utils::GFX_SCALE;
+    const platform::Point device = toDevice(level, {world.x + spread * scatter(random_), world.y + spread * scatter(random_)});
+    const double x = device.x;
+    const double y = device.y;
     if (x < 0 || y < 0 || x >= Utils::SCREEN_WIDTH || y >= Utils::SCREEN_HEIGHT || onButton(x, y)) {
         return;
     }

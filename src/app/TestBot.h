@@ -31,6 +31,7 @@ private:
     void tap(std::vector<ScriptedEvent>& events, double x, double y);
     void tapButton(std::vector<ScriptedEvent>& events, const char* name);
     static bool onButton(double x, double y);
+    static platform::Point toDevice(const Level& level, platform::Point world);
     void playLevel(Main& main, std::vector<ScriptedEvent>& events);
     /// A tap at a world point, unless it lands off the screen or on a button.
     void tapWorld(std::vector<ScriptedEvent>& events, const Level& level, platform::Point world, bool scattered);
