@@ -405,5 +405,51 @@ TEST_F(LayoutLintTest, LevelsGrowInLengthAndBricks)
     }
 }
 
+// The game as a whole shows everything it has: each kind somewhere in the fifteen levels.
+TEST_F(LayoutLintTest, TheFifteenLevelsTogetherUseTheWholeCatalogue)
+{
+    ASSERT_EQ(shipped().size(), 15u) << "every level needs a layout";
+    std::set<std::string> symbols;
+    std::set<std::string> behaviours;
+    std::set<BrickMaterial> materials;
+    std::set<BrickShape> shapes;
+    bool block = false;
+    for (const Shipped& s : shipped()) {
+        block = block || !s.blockBoxes.empty();
+        for (const LayoutElement& e : s.layout.elements) {
+            symbols.insert(e.symbol);
+            const MarkerSymbol* marker = LayoutSymbols::FindMarker(e.symbol);
+            if (marker && marker->kind == MarkerKind::Enemy) {
+                behaviours.insert(e.name.substr(e.name.find('_', 2) + 1));
+            }
+            if (const BrickSymbol* brick = LayoutSymbols::FindBrick(e.symbol)) {
+                materials.insert(brick->material);
+                shapes.insert(brick->shape);
+            }
+            if (e.symbol.starts_with("Tutorial")) {
+                EXPECT_EQ(s.number, 1) << s.layout.name << ": " << describe(e) << " belongs to the first level only";
+            }
+        }
+    }
+    for (const MarkerSymbol& marker : LayoutSymbols::Markers()) {
+        const bool shown = marker.kind == MarkerKind::Enemy || marker.kind == MarkerKind::Prop ||
+                           marker.kind == MarkerKind::Item || marker.kind == MarkerKind::Weapon ||
+                           marker.kind == MarkerKind::Decoration;
+        if (shown) {
+            EXPECT_TRUE(symbols.count(std::string(marker.name))) << marker.name << " is in no level";
+        }
+    }
+    for (const char* id : {"frontNormal", "downUp", "downUpNoShoot", "upDown", "upDownNoShoot",
+                           "secondaryKeepAtDistanceFront", "primaryKeepAtDistanceCircle", "tankStand", "tankMove",
+                           "frontSecondary", "topDownAngle", "flyNormal", "topAngle", "bottomAngle", "missile"}) {
+        ASSERT_TRUE(EnemyStates::IsKnownId(id)) << id;
+        EXPECT_TRUE(behaviours.count(id)) << "no enemy behaves as " << id;
+    }
+    EXPECT_EQ(materials.size(), 6u) << "a material is in no level";
+    EXPECT_EQ(shapes.size(), 6u) << "a brick shape is in no level";
+    EXPECT_TRUE(symbols.count("HurtSmallSquare1")) << "no level has a hurting brick";
+    EXPECT_TRUE(block) << "no level has a block";
+}
+
 } // namespace
 } // namespace quakemor
