@@ -66,11 +66,11 @@ TEST_F(MixerAudioBackendTest, PlaysFailWhenEveryChannelIsTaken)
 {
     const int big = mixer->loadSound("SoundBigExplosion1");
     std::vector<int> plays;
-    for (int i = 0; i < MixerAudioBackend::Channels - 1; ++i) {
+    for (int i = 0; i < MixerAudioBackend::Channels; ++i) {
         plays.push_back(mixer->playSound(big, 0.5));
         EXPECT_GE(plays.back(), 0) << "play " << i;
     }
-    EXPECT_EQ(mixer->playSound(big, 0.5), -1); // the music's channel is never lent out
+    EXPECT_EQ(mixer->playSound(big, 0.5), -1);
     mixer->stopChannel(plays.front());
     EXPECT_GE(mixer->playSound(big, 0.5), 0);
 }
