@@ -21,30 +21,40 @@ MusicStream::MusicStream(MusicSpec music, int sampleRate)
       dcLeft_(sampleRate),
       dcRight_(sampleRate)
 {
-    buses_.resize(music_.instruments.size());
-    std::size_t warm = 0;
-    for (std::size_t index = 0; index < buses_.size(); ++index) {
+    // Each instrument's notes get the noise seeds they would have one after another.
+    std::vector<std::uint32_t> nextSeed(music_.instruments.size());
+    for (std::size_t index = 0; index < nextSeed.size(); ++index) {
+        nextSeed[index] = static_cast<std::uint32_t>(index * 7919 + 1);
+    }
+    std::vector<int> busOf(music_.instruments.size(), 0);
+    std::vector<double> echoes(1, 0.0);
+    buses_.resize(1);
+    for (std::size_t index = 0; index < music_.instruments.size(); ++index) {
+        if (music_.instruments[index].delay.enabled()) {
+            busOf[index] = static_cast<int>(buses_.size());
+            buses_.emplace_back().delay.emplace(music_.instruments[index].delay, sampleRate);
+            echoes.push_back(DelayLine::TailSeconds(music_.instruments[index].delay));
+        }
+    }
+    std::vector<double> rings(buses_.size(), 0.0);
+    for (std::size_t note = 0; note < music_.notes.size(); ++note) {
+        const NoteEvent& event = music_.notes[note];
+        const auto index = static_cast<std::size_t>(event.instrument);
         const InstrumentSpec& instrument = music_.instruments[index];
-        Bus& bus = buses_[index];
-        bus.firstSeed = static_cast<std::uint32_t>(index * 7919 + 1);
-        double rings = 0.0;
-        for (std::size_t note = 0; note < music_.notes.size(); ++note) {
-            const NoteEvent& event = music_.notes[note];
-            if (event.instrument != static_cast<int>(index)) {
-                continue;
-            }
-            bus.notes.push_back(note);
-            for (const VoiceSpec& voice : instrument.voices) {
-                rings = std::max(rings, voice.start + VoiceRenderer::Duration(voice, event.duration * instrument.gate));
-            }
+        seeds_.push_back(nextSeed[index]);
+        nextSeed[index] += static_cast<std::uint32_t>(instrument.voices.size());
+        const auto bus = static_cast<std::size_t>(busOf[index]);
+        buses_[bus].notes.push_back(note);
+        for (const VoiceSpec& voice : instrument.voices) {
+            rings[bus] = std::max(rings[bus], voice.start + VoiceRenderer::Duration(voice, event.duration * instrument.gate));
         }
-        const std::size_t tail = framesFor(rings + 0.1, sampleRate);
-        bus.left.assign(BlockFrames + tail, 0.0f);
-        bus.right.assign(bus.left.size(), 0.0f);
-        if (instrument.delay.enabled()) {
-            bus.delay.emplace(instrument.delay, sampleRate);
-        }
-        warm = std::max(warm, tail + framesFor(DelayLine::TailSeconds(instrument.delay), sampleRate));
+    }
+    std::size_t warm = 0;
+    for (std::size_t bus = 0; bus < buses_.size(); ++bus) {
+        const std::size_t tail = framesFor(rings[bus] + 0.1, sampleRate);
+        buses_[bus].left.assign(BlockFrames + tail, 0.0f);
+        buses_[bus].right.assign(buses_[bus].left.size(), 0.0f);
+        warm = std::max(warm, tail + framesFor(echoes[bus], sampleRate));
     }
     if (loop_ == 0) {
         return;
@@ -111,22 +121,22 @@ void MusicStream::render(float* left, float* right, std::size_t frames)
 void MusicStream::renderBlock(float* left, float* right, std::size_t frames)
 {
     const VoiceRenderer renderer(sampleRate_);
-    for (std::size_t index = 0; index < buses_.size(); ++index) {
-        const InstrumentSpec& instrument = music_.instruments[index];
-        Bus& bus = buses_[index];
+    for (Bus& bus : buses_) {
         for (; bus.next < bus.notes.size() && noteFrame(bus.notes[bus.next]) < position_ + frames; ++bus.next) {
-            const NoteEvent& note = music_.notes[bus.notes[bus.next]];
+            const std::size_t index = bus.notes[bus.next];
+            const NoteEvent& note = music_.notes[index];
+            const InstrumentSpec& instrument = music_.instruments[static_cast<std::size_t>(note.instrument)];
             NotePlay play;
             play.frequency = note.frequency;
             play.gate = note.duration * instrument.gate;
             play.velocity = note.velocity * instrument.gain;
-            std::uint32_t seed = bus.firstSeed + static_cast<std::uint32_t>(bus.next * instrument.voices.size());
+            play.seed = seeds_[index];
             for (const VoiceSpec& voice : instrument.voices) {
-                play.seed = seed++;
                 VoiceSpec placed = voice;
                 placed.pan = std::clamp(voice.pan + instrument.pan, -1.0, 1.0);
                 const std::size_t start = framesFor(note.time + voice.start, sampleRate_);
                 renderer.render(placed, play, bus.left, bus.right, start > position_ ? start - position_ : 0);
+                ++play.seed;
             }
         }
         // Everything that sounds in these frames has started: they are final.

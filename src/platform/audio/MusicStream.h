@@ -34,10 +34,10 @@ public:
     std::size_t bufferedBytes() const;
 
 private:
+    // The instruments without an echo share one bus; each with an echo has its own.
     struct Bus {
-        std::vector<std::size_t> notes; // this instrument's notes, indices into music_.notes, by time
+        std::vector<std::size_t> notes; // indices into music_.notes, by time
         std::size_t next = 0;           // the first of them not yet started in this pass
-        std::uint32_t firstSeed = 1;
         std::vector<float> left;        // from the current frame on
         std::vector<float> right;
         std::optional<DelayLine> delay;
@@ -51,6 +51,7 @@ private:
     int sampleRate_;
     std::size_t loop_ = 0;
     std::size_t position_ = 0; // frame within the loop
+    std::vector<std::uint32_t> seeds_; // per note: the noise seed of its first voice
     std::vector<Bus> buses_;
     float loudest_ = 0.0f;
     DcBlocker dcLeft_;

@@ -27,9 +27,9 @@ float SoftLimiter::shape(float sample) const
     if (size <= knee_) {
         return sample;
     }
-    // Above the knee the curve bends towards the ceiling and never reaches it.
+    // Above the knee the curve bends towards the ceiling and stops just short of it.
     const float room = ceiling_ - knee_;
-    const float bent = knee_ + room * std::tanh((size - knee_) / room);
+    const float bent = knee_ + 0.999f * room * std::tanh((size - knee_) / room);
     return std::copysign(bent, sample);
 }
 

@@ -33,19 +33,18 @@ float loudestOf(const std::vector<float>& samples)
     return loudest;
 }
 
-// Cuts the tail after the last audible sample, ending on a short fade so the cut is no click.
+// Cuts the tail after the last audible sample, fading out the few milliseconds after it so the cut is no click.
 void trim(std::vector<float>& samples, int sampleRate)
 {
     std::size_t end = samples.size();
     while (end > 0 && std::abs(samples[end - 1]) < Synth::Audible) {
         --end;
     }
-    end = std::min(samples.size(), end + framesFor(0.002, sampleRate));
-    const std::size_t fade = std::min(end, framesFor(0.005, sampleRate));
+    const std::size_t fade = std::min(samples.size() - end, framesFor(0.005, sampleRate));
     for (std::size_t i = 0; i < fade; ++i) {
-        samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        samples[end + i] *= static_cast<float>(fade - i) / static_cast<float>(fade + 1);
     }
-    samples.resize(end);
+    samples.resize(end + fade);
 }
 } // namespace
 
@@ -77,7 +76,7 @@ PcmBuffer Synth::renderEffect(const EffectSpec& effect) const
             delay.process(left[i], right[i]);
         }
     }
-    DcBlocker dc(sampleRate_);
+    DcBlocker dc(sampleRate_, 20.0); // higher than the music's: a short thump's first half-wave would leave an offset
     for (std::size_t i = 0; i < frames; ++i) {
         left[i] = dc.process(0.5f * (left[i] + right[i])); // effects play mono; pans and ping-pong fold down
     }
@@ -88,14 +87,20 @@ PcmBuffer Synth::renderEffect(const EffectSpec& effect) const
     if (loudest > 0.0f) {
         const auto peak = static_cast<float>(std::clamp(effect.peak, 0.0, 0.99));
         if (effect.loudness) {
-            // Level by loudness; the limiter keeps the few peaks that would pass the ceiling under it.
-            const double measured = Loudness::Of(left.data(), left.size(), sampleRate_);
-            const auto gain = static_cast<float>(std::pow(10.0, (*effect.loudness - measured) / 20.0));
-            for (float& sample : left) {
-                sample *= gain;
+            // Level by loudness, the limiter holding the peaks that would pass the ceiling. What
+            // the limiter takes off is given back in a few rounds, so the loudness is met after it.
+            const std::vector<float> dry = left;
+            double gain = 1.0;
+            double measured = Loudness::Of(dry.data(), dry.size(), sampleRate_);
+            for (int round = 0; round < 4 && std::abs(*effect.loudness - measured) > 0.1; ++round) {
+                gain *= std::pow(10.0, (*effect.loudness - measured) / 20.0);
+                for (std::size_t i = 0; i < dry.size(); ++i) {
+                    left[i] = dry[i] * static_cast<float>(gain);
+                }
+                SoftLimiter limiter(sampleRate_, peak);
+                limiter.process(left.data(), left.size(), 1);
+                measured = Loudness::Of(left.data(), left.size(), sampleRate_);
             }
-            SoftLimiter limiter(sampleRate_, peak);
-            limiter.process(left.data(), left.size(), 1);
         } else {
             for (float& sample : left) {
                 sample *= peak / loudest;
