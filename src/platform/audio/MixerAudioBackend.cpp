@@ -79,7 +79,11 @@ std::unique_ptr<AudioBackend> MixerAudioBackend::OpenDevice(
 
 MixerAudioBackend::MixerAudioBackend(
     std::map<std::string, EffectSpec> effects, std::vector<MusicSpec> tracks, UnknownAssetLog unknown)
-    : unknown_(std::move(unknown)), queue_(QueueFrames), limiter_(SampleRate)
+    : unknown_(std::move(unknown)),
+      queue_(QueueFrames),
+      limiter_(SampleRate),
+      scratchLeft_(MusicStream::BlockFrames),
+      scratchRight_(MusicStream::BlockFrames)
 {
     for (auto& [name, effect] : effects) {
         renderedEffects_[name] = std::async(std::launch::async,
@@ -351,8 +355,8 @@ bool MixerAudioBackend::renderStep()
         }
     }
     // Tracks never change once read, so their specs are read without the lock.
-    std::vector<float> left(MusicStream::BlockFrames);
-    std::vector<float> right(MusicStream::BlockFrames);
+    std::vector<float>& left = scratchLeft_;
+    std::vector<float>& right = scratchRight_;
     if (level) {
         if (!stream_ || streamRequest_ != request) {
             stream_.reset();

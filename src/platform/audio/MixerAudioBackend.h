@@ -112,6 +112,8 @@ private:
     int measuringTrack_ = -1;
     std::size_t measuredFrames_ = 0;
     float measuredLoudest_ = 0.0f;
+    std::vector<float> scratchLeft_;
+    std::vector<float> scratchRight_;
 };
 
 } // namespace quakemor::platform

@@ -44,10 +44,10 @@ void SoftLimiter::process(float& left, float& right)
     right = shape(right * gain_);
 }
 
-void SoftLimiter::process(float* samples, unsigned long frames, int channels)
+void SoftLimiter::process(float* samples, std::size_t frames, int channels)
 {
-    for (unsigned long frame = 0; frame < frames; ++frame) {
-        float* at = samples + frame * static_cast<unsigned long>(channels);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        float* at = samples + frame * static_cast<std::size_t>(channels);
         if (channels == 2) {
             process(at[0], at[1]);
         } else {

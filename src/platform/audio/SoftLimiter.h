@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace quakemor::platform {
 
 // Holds a stereo signal under a ceiling without the hard edges of clipping: the gain dips
@@ -11,7 +13,7 @@ public:
 
     void process(float& left, float& right);
     // In place over interleaved frames of `channels` samples (1 or 2).
-    void process(float* samples, unsigned long frames, int channels);
+    void process(float* samples, std::size_t frames, int channels);
 
     float ceiling() const { return ceiling_; }
 
