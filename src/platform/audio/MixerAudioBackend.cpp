@@ -4,19 +4,24 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/SoundDataReader.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/WavFile.h"
+#include "platform/core/Trace.h"
 
 namespace quakemor::platform {
 
 namespace {
-constexpr int MusicChannel = 0; // reserved: effects never take it
+// Every source enters the mix this much quieter and the limiter gives it back, so a pile of
+// loud effects over the music is rounded off by the limiter instead of clipped by the mixer.
+constexpr float Headroom = 0.25f;
+constexpr std::size_t QueueFrames = 4 * MusicStream::BlockFrames; // about a third of a second
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 
@@ -29,40 +34,62 @@ Mix_Chunk* toChunk(const PcmBuffer& pcm)
     const std::vector<std::uint8_t> wav = WavFile::Encode(pcm);
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
+
+std::uint64_t loopFrames(const MusicSpec& spec)
+{
+    return static_cast<std::uint64_t>(std::max(0.0, std::ceil(spec.loopSeconds * MixerAudioBackend::SampleRate)));
+}
 } // namespace
 
 std::unique_ptr<AudioBackend> MixerAudioBackend::Open(const std::string& dir)
 {
+    const std::filesystem::path audio = SoundDataReader::AudioFolder(dir);
+    auto effects = SoundDataReader::ReadEffects(audio / "effects.json");
+    std::vector<MusicSpec> tracks;
+    for (const std::string& name : SoundDataReader::MusicNames(audio / "music")) {
+        tracks.push_back(SoundDataReader::ReadMusic(audio / "music" / (name + ".json")));
+    }
+    return OpenDevice(std::move(effects), std::move(tracks),
+        UnknownAssetLog((audio / "effects.json").string(), (audio / "music").string()));
+}
+
+std::unique_ptr<AudioBackend> MixerAudioBackend::Open(
+    std::map<std::string, EffectSpec> effects, std::vector<MusicSpec> tracks)
+{
+    return OpenDevice(std::move(effects), std::move(tracks), UnknownAssetLog("the effects given", "the tracks given"));
+}
+
+std::unique_ptr<AudioBackend> MixerAudioBackend::OpenDevice(
+    std::map<std::string, EffectSpec> effects, std::vector<MusicSpec> tracks, UnknownAssetLog unknown)
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Float samples at our own rate: SDL converts for the device, and the mix keeps its headroom.
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    try {
-        const std::filesystem::path audio = SoundDataReader::AudioFolder(dir);
-        auto effects = SoundDataReader::ReadEffects(audio / "effects.json");
-        std::vector<MusicSpec> tracks;
-        for (const std::string& name : SoundDataReader::MusicNames(audio / "music")) {
-            tracks.push_back(SoundDataReader::ReadMusic(audio / "music" / (name + ".json")));
-        }
-        return std::unique_ptr<AudioBackend>(new MixerAudioBackend(std::move(effects), std::move(tracks)));
-    } catch (...) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw;
-    }
+    std::unique_ptr<MixerAudioBackend> backend(
+        new MixerAudioBackend(std::move(effects), std::move(tracks), std::move(unknown)));
+    Mix_HookMusic(&MixerAudioBackend::MixMusic, backend.get());
+    Mix_SetPostMix(&MixerAudioBackend::LimitMix, backend.get());
+    return backend;
 }
 
-MixerAudioBackend::MixerAudioBackend(std::map<std::string, EffectSpec> effects, std::vector<MusicSpec> tracks)
+MixerAudioBackend::MixerAudioBackend(
+    std::map<std::string, EffectSpec> effects, std::vector<MusicSpec> tracks, UnknownAssetLog unknown)
+    : unknown_(std::move(unknown)),
+      queue_(QueueFrames),
+      limiter_(SampleRate),
+      scratchLeft_(MusicStream::BlockFrames),
+      scratchRight_(MusicStream::BlockFrames)
 {
     for (auto& [name, effect] : effects) {
         renderedEffects_[name] = std::async(std::launch::async,
             [spec = std::move(effect)] { return Synth(SampleRate).renderEffect(spec); });
     }
     Mix_AllocateChannels(Channels);
-    Mix_ReserveChannels(1);
     channelPlays_.assign(Channels, -1);
     for (MusicSpec& spec : tracks) {
         tracks_.push_back(Track{std::move(spec)});
@@ -72,36 +99,79 @@ MixerAudioBackend::MixerAudioBackend(std::map<std::string, EffectSpec> effects, 
 
 MixerAudioBackend::~MixerAudioBackend()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        closing_ = true;
-    }
+    closing_ = true;
     wake_.notify_all();
     worker_.join();
+    silenced();
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (Mix_Chunk* chunk : sounds_) {
         Mix_FreeChunk(chunk);
-    }
-    for (Track& track : tracks_) {
-        Mix_FreeChunk(track.chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudioBackend::fail(const std::string& what)
+{
+    const std::lock_guard lock(mutex_);
+    if (!failed_) {
+        failure_ = what;
+        failed_ = true;
+    }
+    musicGain_ = 0.0f;
+    playing_ = -1;
+    queue_.clear();
+}
+
+bool MixerAudioBackend::silenced()
+{
+    if (!failed_) {
+        return false;
+    }
+    std::string line;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!failureReported_) {
+            failureReported_ = true;
+            line = failure_;
+        }
+    }
+    if (!line.empty()) {
+        Trace("sound: " + line + "; the game goes on without sound");
+        Mix_HaltChannel(-1);
+    }
+    return true;
+}
+
 int MixerAudioBackend::loadSound(const std::string& assetName)
 {
+    if (silenced()) {
+        return -1;
+    }
     const auto known = std::find(soundNames_.begin(), soundNames_.end(), assetName);
     if (known != soundNames_.end()) {
         return static_cast<int>(known - soundNames_.begin());
     }
     const auto rendered = renderedEffects_.find(assetName);
-    if (rendered == renderedEffects_.end() || !rendered->second.valid()) {
+    if (rendered == renderedEffects_.end()) {
+        unknown_.effect(assetName);
         return -1;
     }
-    Mix_Chunk* chunk = toChunk(rendered->second.get());
+    if (!rendered->second.valid()) {
+        return -1;
+    }
+    Mix_Chunk* chunk = nullptr;
+    try {
+        chunk = toChunk(rendered->second.get());
+    } catch (const std::exception& error) {
+        fail("effect " + assetName + " cannot be synthesised: " + error.what());
+        silenced();
+        return -1;
+    }
     if (chunk == nullptr) {
-        std::fprintf(stderr, "sound %s: the mixer refused it: %s\n", assetName.c_str(), Mix_GetError());
+        Trace("sound " + assetName + ": the mixer refused it: " + Mix_GetError());
         return -1;
     }
     soundNames_.push_back(assetName);
@@ -111,6 +181,9 @@ int MixerAudioBackend::loadSound(const std::string& assetName)
 
 int MixerAudioBackend::loadMusic(const std::string& assetName)
 {
+    if (silenced()) {
+        return -1;
+    }
     const std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
         if (tracks_[i].spec.name == assetName) {
@@ -122,17 +195,18 @@ int MixerAudioBackend::loadMusic(const std::string& assetName)
             return static_cast<int>(i);
         }
     }
+    unknown_.track(assetName);
     return -1;
 }
 
 int MixerAudioBackend::playSound(int sound, double volume)
 {
-    if (sound < 0 || sound >= static_cast<int>(sounds_.size())) {
+    if (silenced() || sound < 0 || sound >= static_cast<int>(sounds_.size())) {
         return -1;
     }
     const std::lock_guard lock(mutex_);
     Mix_Chunk* chunk = sounds_[static_cast<std::size_t>(sound)];
-    Mix_VolumeChunk(chunk, mixerVolume(volume));
+    Mix_VolumeChunk(chunk, mixerVolume(volume * Headroom));
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0 || channel >= Channels) {
         return -1;
@@ -168,89 +242,169 @@ bool MixerAudioBackend::isPlaying(int channel) const
 
 void MixerAudioBackend::playMusic(int music, int loops, double volume)
 {
+    if (silenced()) {
+        return;
+    }
     const std::lock_guard lock(mutex_);
-    Mix_HaltChannel(MusicChannel);
-    pendingMusic_ = -1;
+    ++playRequest_;
+    playing_ = -1;
+    queue_.clear();
     if (music < 0 || music >= static_cast<int>(tracks_.size()) || !tracks_[static_cast<std::size_t>(music)].loaded) {
         return;
     }
     musicVolume_ = volume;
-    pendingLoops_ = std::max(loops, 1);
-    if (tracks_[static_cast<std::size_t>(music)].rendered) {
-        startMusicLocked(music);
-    } else {
-        pendingMusic_ = music; // the worker renders it next and starts it
-        wake_.notify_all();
-    }
+    applyMusicGainLocked();
+    playing_ = music;
+    framesLeft_ = static_cast<std::uint64_t>(std::max(loops, 1)) * loopFrames(tracks_[static_cast<std::size_t>(music)].spec);
+    wake_.notify_all();
 }
 
-void MixerAudioBackend::startMusicLocked(int music)
+void MixerAudioBackend::applyMusicGainLocked()
 {
-    Mix_Chunk* chunk = tracks_[static_cast<std::size_t>(music)].chunk;
-    if (chunk == nullptr) {
-        return;
-    }
-    Mix_Volume(MusicChannel, mixerVolume(musicVolume_));
-    Mix_PlayChannel(MusicChannel, chunk, pendingLoops_ - 1);
+    musicGain_ = static_cast<float>(std::clamp(musicVolume_, 0.0, 1.0)) * Headroom;
 }
 
 void MixerAudioBackend::setMusicVolume(double volume)
 {
+    if (silenced()) {
+        return;
+    }
     const std::lock_guard lock(mutex_);
     musicVolume_ = volume;
-    Mix_Volume(MusicChannel, mixerVolume(volume));
+    applyMusicGainLocked();
 }
 
 void MixerAudioBackend::stopMusic()
 {
     const std::lock_guard lock(mutex_);
-    pendingMusic_ = -1;
-    Mix_HaltChannel(MusicChannel);
+    ++playRequest_;
+    playing_ = -1;
+    queue_.clear();
 }
 
 bool MixerAudioBackend::isMusicPlaying() const
 {
     const std::lock_guard lock(mutex_);
-    return Mix_Playing(MusicChannel) != 0;
+    return !failed_ && playing_ >= 0 && tracks_[static_cast<std::size_t>(playing_)].loudest.has_value();
+}
+
+void MixerAudioBackend::MixMusic(void* self, std::uint8_t* stream, int bytes)
+{
+    auto* backend = static_cast<MixerAudioBackend*>(self);
+    auto* out = reinterpret_cast<float*>(stream);
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
+    const std::size_t given = backend->queue_.pop(out, frames);
+    std::fill(out + given * 2, out + frames * 2, 0.0f);
+    const float gain = backend->musicGain_;
+    for (std::size_t i = 0; i < given * 2; ++i) {
+        out[i] *= gain;
+    }
+    backend->wake_.notify_one();
+}
+
+void MixerAudioBackend::LimitMix(void* self, std::uint8_t* stream, int bytes)
+{
+    auto* backend = static_cast<MixerAudioBackend*>(self);
+    auto* samples = reinterpret_cast<float*>(stream);
+    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
+    for (std::size_t i = 0; i < count; ++i) {
+        samples[i] /= Headroom;
+    }
+    backend->limiter_.process(samples, count / 2, 2);
 }
 
 void MixerAudioBackend::renderTracks()
 {
-    const Synth synth(SampleRate);
-    for (;;) {
-        int next = -1;
-        MusicSpec spec;
-        {
-            std::unique_lock lock(mutex_);
-            const auto waiting = [this] {
-                return std::find_if(loadOrder_.begin(), loadOrder_.end(),
-                    [this](int index) { return !tracks_[static_cast<std::size_t>(index)].rendered; });
-            };
-            wake_.wait(lock, [&] { return closing_ || waiting() != loadOrder_.end(); });
-            if (closing_) {
-                return;
+    try {
+        while (!closing_) {
+            if (!renderStep()) {
+                std::unique_lock lock(mutex_);
+                wake_.wait_for(lock, std::chrono::milliseconds(20));
             }
-            const bool pendingWaits = pendingMusic_ >= 0 && !tracks_[static_cast<std::size_t>(pendingMusic_)].rendered;
-            next = pendingWaits ? pendingMusic_ : *waiting();
-            spec = tracks_[static_cast<std::size_t>(next)].spec;
         }
-        Mix_Chunk* chunk = toChunk(synth.renderMusic(spec, &closing_));
+    } catch (const std::exception& error) {
+        fail(std::string("music cannot be synthesised: ") + error.what());
+    }
+    stream_.reset();
+    measuring_.reset();
+}
+
+bool MixerAudioBackend::renderStep()
+{
+    int wanted = -1;
+    unsigned request = 0;
+    std::optional<float> level;
+    int toMeasure = -1;
+    {
         const std::lock_guard lock(mutex_);
-        if (closing_) {
-            Mix_FreeChunk(chunk);
-            return;
+        if (failed_) {
+            return false;
         }
-        Track& track = tracks_[static_cast<std::size_t>(next)];
-        track.chunk = chunk;
-        track.rendered = true;
-        if (track.chunk == nullptr) {
-            std::fprintf(stderr, "music %s: the mixer refused it: %s\n", spec.name.c_str(), Mix_GetError());
+        wanted = playing_;
+        request = playRequest_;
+        if (wanted >= 0) {
+            level = tracks_[static_cast<std::size_t>(wanted)].loudest;
         }
-        if (pendingMusic_ == next) {
-            pendingMusic_ = -1;
-            startMusicLocked(next);
+        if (wanted >= 0 && !level) {
+            toMeasure = wanted;
+        }
+        for (std::size_t i = 0; toMeasure < 0 && i < loadOrder_.size(); ++i) {
+            if (!tracks_[static_cast<std::size_t>(loadOrder_[i])].loudest) {
+                toMeasure = loadOrder_[i];
+            }
         }
     }
+    // Tracks never change once read, so their specs are read without the lock.
+    std::vector<float>& left = scratchLeft_;
+    std::vector<float>& right = scratchRight_;
+    if (level) {
+        if (!stream_ || streamRequest_ != request) {
+            stream_.reset();
+            stream_ = std::make_unique<MusicStream>(tracks_[static_cast<std::size_t>(wanted)].spec, SampleRate);
+            stream_->setLoudest(*level);
+            streamRequest_ = request;
+        }
+        if (queue_.room() >= MusicStream::BlockFrames) {
+            std::size_t frames = MusicStream::BlockFrames;
+            {
+                const std::lock_guard lock(mutex_);
+                frames = static_cast<std::size_t>(std::min<std::uint64_t>(frames, framesLeft_));
+            }
+            stream_->render(left.data(), right.data(), frames);
+            const std::lock_guard lock(mutex_);
+            if (playRequest_ == request && playing_ >= 0) {
+                queue_.push(left.data(), right.data(), frames);
+                framesLeft_ -= frames;
+                if (framesLeft_ == 0) {
+                    playing_ = -1; // its loops are all played; what is queued still sounds
+                }
+            }
+            return true;
+        }
+    }
+    if (toMeasure < 0) {
+        return false;
+    }
+    if (measuringTrack_ != toMeasure) {
+        measuring_.reset();
+        measuring_ = std::make_unique<MusicStream>(tracks_[static_cast<std::size_t>(toMeasure)].spec, SampleRate);
+        measuringTrack_ = toMeasure;
+        measuredFrames_ = 0;
+        measuredLoudest_ = 0.0f;
+    }
+    const std::size_t frames = std::min(MusicStream::BlockFrames, measuring_->loopFrames() - measuredFrames_);
+    measuring_->render(left.data(), right.data(), frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        measuredLoudest_ = std::max({measuredLoudest_, std::abs(left[i]), std::abs(right[i])});
+    }
+    measuredFrames_ += frames;
+    if (measuredFrames_ >= measuring_->loopFrames()) {
+        const std::lock_guard lock(mutex_);
+        tracks_[static_cast<std::size_t>(toMeasure)].loudest = measuredLoudest_;
+        measuring_.reset();
+        measuringTrack_ = -1;
+    }
+    return true;
 }
 
 } // namespace quakemor::platform

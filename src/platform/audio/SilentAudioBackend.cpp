@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "platform/audio/SoundDataReader.h"
 
@@ -36,6 +37,8 @@ SilentAudioBackend::SilentAudioBackend() : knowsEveryName_(true) {}
 SilentAudioBackend::SilentAudioBackend(const std::string& dir)
     : SilentAudioBackend(effectNames(dir), SoundDataReader::MusicNames(SoundDataReader::AudioFolder(dir) / "music"))
 {
+    const std::filesystem::path audio = SoundDataReader::AudioFolder(dir);
+    unknown_.emplace((audio / "effects.json").string(), (audio / "music").string());
 }
 
 SilentAudioBackend::SilentAudioBackend(std::vector<std::string> soundNames, std::vector<std::string> musicNames)
@@ -45,12 +48,20 @@ SilentAudioBackend::SilentAudioBackend(std::vector<std::string> soundNames, std:
 
 int SilentAudioBackend::loadSound(const std::string& assetName)
 {
-    return indexOf(soundNames_, assetName, knowsEveryName_);
+    const int index = indexOf(soundNames_, assetName, knowsEveryName_);
+    if (index < 0 && unknown_) {
+        unknown_->effect(assetName);
+    }
+    return index;
 }
 
 int SilentAudioBackend::loadMusic(const std::string& assetName)
 {
-    return indexOf(musicNames_, assetName, knowsEveryName_);
+    const int index = indexOf(musicNames_, assetName, knowsEveryName_);
+    if (index < 0 && unknown_) {
+        unknown_->track(assetName);
+    }
+    return index;
 }
 
 int SilentAudioBackend::playSound(int sound, double /*volume*/)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/UnknownAssetLog.h"
 
 namespace quakemor::platform {
 
@@ -14,7 +16,8 @@ public:
     // Takes every name as known: without a device nothing is lost when a name is wrong.
     SilentAudioBackend();
     // Knows exactly the assets of the sound data in `dir` (assets/audio, or the asset folder
-    // holding it); throws SoundDataError when the effects file is missing or broken.
+    // holding it); throws SoundDataError when the effects file is missing or broken. A name
+    // it does not know leaves a trace line.
     explicit SilentAudioBackend(const std::string& dir);
     SilentAudioBackend(std::vector<std::string> soundNames, std::vector<std::string> musicNames);
 
@@ -28,6 +31,7 @@ public:
 
 private:
     bool knowsEveryName_ = false;
+    std::optional<UnknownAssetLog> unknown_;
     std::vector<std::string> soundNames_;
     std::vector<std::string> musicNames_;
     int nextChannel_ = 0;

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/audio/DelayLine.h"
 #include "platform/audio/SoundDataFields.h"
+#include "platform/audio/Synth.h"
+#include "platform/audio/VoiceRenderer.h"
 
 namespace quakemor::platform {
 
@@ -234,22 +237,41 @@ struct Pattern {
     std::vector<NoteEvent> notes; // times from the pattern's start, in steps until laid out
 };
 
-Pattern patternFrom(const json& value, const std::string& where, const std::map<std::string, int>& instruments,
-    const std::vector<InstrumentSpec>& specs, int beatsPerBar, int stepsPerBeatDefault)
+// "like" names an earlier pattern whose steps this one plays, so a variation (another
+// instrument, transposed, softer) costs one line instead of a copy of every bar.
+const json& stepsOf(const json& value, const std::string& where, const json& patterns)
+{
+    if (!value.contains("like")) {
+        return value;
+    }
+    if (value.contains("bars")) {
+        fail(where, "has both \"like\" and \"bars\"");
+    }
+    const std::string other = text(value, "like", where);
+    if (!patterns.contains(other) || !patterns.at(other).is_object() || patterns.at(other).contains("like")) {
+        fail(where + ".like", "no pattern with bars of its own is called \"" + other + "\"");
+    }
+    return patterns.at(other);
+}
+
+Pattern patternFrom(const json& value, const std::string& where, const json& patterns,
+    const std::map<std::string, int>& instruments, const std::vector<InstrumentSpec>& specs, int beatsPerBar,
+    int stepsPerBeatDefault)
 {
     object(value, where);
-    onlyKeys(value, where, {"instrument", "stepsPerBeat", "velocity", "transpose", "bars"});
-    const std::string instrumentName = text(value, "instrument", where);
+    onlyKeys(value, where, {"instrument", "stepsPerBeat", "velocity", "transpose", "bars", "like"});
+    const json& source = stepsOf(value, where, patterns);
+    const std::string instrumentName = text(value.contains("instrument") ? value : source, "instrument", where);
     const auto found = instruments.find(instrumentName);
     if (found == instruments.end()) {
         fail(where + ".instrument", "no instrument is called \"" + instrumentName + "\"");
     }
     Pattern pattern;
     pattern.instrument = found->second;
-    const int stepsPerBeat = static_cast<int>(number(value, "stepsPerBeat", stepsPerBeatDefault, 1, 16, where));
+    const int stepsPerBeat = static_cast<int>(number(source, "stepsPerBeat", stepsPerBeatDefault, 1, 16, where));
     const double velocity = number(value, "velocity", 1.0, 0.0, 2.0, where);
     const double transpose = std::exp2(number(value, "transpose", 0.0, -48.0, 48.0, where) / 12.0);
-    const json& bars = array(value, "bars", where);
+    const json& bars = array(source, "bars", where);
     pattern.bars = static_cast<int>(bars.size());
     const int stepsPerBar = beatsPerBar * stepsPerBeat;
     const double beatsPerStep = 1.0 / stepsPerBeat;
@@ -324,7 +346,7 @@ MusicSpec musicFrom(const json& root, const std::string& name)
     music.beatsPerBar = static_cast<int>(number(root, "beatsPerBar", 4, 1, 16, "(top)"));
     const int stepsPerBeat = static_cast<int>(number(root, "stepsPerBeat", 4, 1, 16, "(top)"));
     const double swing = number(root, "swing", 0.0, 0.0, 0.5, "(top)");
-    music.peak = number(root, "peak", music.peak, 0.05, 1.0, "(top)");
+    music.peak = number(root, "peak", music.peak, 0.05, 0.99, "(top)");
     music.drive = number(root, "drive", 0.0, 0.0, 10.0, "(top)");
 
     std::map<std::string, int> instrumentIndex;
@@ -353,9 +375,26 @@ MusicSpec musicFrom(const json& root, const std::string& name)
     if (!root.contains("patterns")) {
         fail("(top)", "missing \"patterns\"");
     }
-    for (const auto& [key, value] : object(root.at("patterns"), "patterns").items()) {
-        patterns[key] = patternFrom(value, "patterns." + key, instrumentIndex, music.instruments, music.beatsPerBar,
-            stepsPerBeat);
+    const double secondsPerBeat = 60.0 / music.tempo;
+    const json& patternList = object(root.at("patterns"), "patterns");
+    for (const auto& [key, value] : patternList.items()) {
+        const std::string where = "patterns." + key;
+        Pattern pattern = patternFrom(value, where, patternList, instrumentIndex, music.instruments,
+            music.beatsPerBar, stepsPerBeat);
+        const InstrumentSpec& instrument = music.instruments[static_cast<std::size_t>(pattern.instrument)];
+        for (const NoteEvent& note : pattern.notes) {
+            const double gate = note.duration * secondsPerBeat * instrument.gate;
+            for (const VoiceSpec& voice : instrument.voices) {
+                const double rings = voice.start + VoiceRenderer::Duration(voice, gate);
+                if (rings > SoundDataReader::MaxNoteSeconds) {
+                    std::ostringstream message;
+                    message << "a note rings for " << rings << " s; a note may ring at most "
+                            << SoundDataReader::MaxNoteSeconds << " s";
+                    fail(where, message.str());
+                }
+            }
+        }
+        patterns[key] = std::move(pattern);
     }
 
     std::map<std::string, std::pair<int, std::vector<std::string>>> sections;
@@ -392,9 +431,9 @@ MusicSpec musicFrom(const json& root, const std::string& name)
     }
 
     const json& arrangement = array(root, "arrangement", "(top)");
-    const double secondsPerBeat = 60.0 / music.tempo;
     const double swingBeats = swing / stepsPerBeat;
-    int bar = 0;
+    std::vector<const std::pair<int, std::vector<std::string>>*> order;
+    long totalBars = 0;
     for (std::size_t i = 0; i < arrangement.size(); ++i) {
         const std::string at = "arrangement[" + std::to_string(i) + "]";
         if (!arrangement[i].is_string()) {
@@ -404,7 +443,20 @@ MusicSpec musicFrom(const json& root, const std::string& name)
         if (section == sections.end()) {
             fail(at, "no section is called \"" + arrangement[i].get<std::string>() + "\"");
         }
-        const auto& [sectionBars, used] = section->second;
+        order.push_back(&section->second);
+        totalBars += section->second.first;
+    }
+    // Checked before a single note is laid out: the layout itself is what would grow without end.
+    const double seconds = static_cast<double>(totalBars) * music.beatsPerBar * secondsPerBeat;
+    if (seconds > SoundDataReader::MaxTrackSeconds) {
+        std::ostringstream message;
+        message << "adds up to " << totalBars << " bars, " << seconds << " s at tempo " << music.tempo
+                << "; a track may last at most " << SoundDataReader::MaxTrackSeconds << " s";
+        fail("arrangement", message.str());
+    }
+    int bar = 0;
+    for (const auto* section : order) {
+        const auto& [sectionBars, used] = *section;
         for (const std::string& patternName : used) {
             const Pattern& pattern = patterns.at(patternName);
             for (int repeat = 0; repeat < sectionBars / pattern.bars; ++repeat) {
@@ -418,6 +470,10 @@ MusicSpec musicFrom(const json& root, const std::string& name)
                     note.time = beat * secondsPerBeat;
                     note.duration *= secondsPerBeat;
                     music.notes.push_back(note);
+                }
+                if (music.notes.size() > SoundDataReader::MaxTrackNotes) {
+                    fail("arrangement", "lays out more than " + std::to_string(SoundDataReader::MaxTrackNotes)
+                        + " notes, the most a track may have");
                 }
             }
         }
@@ -475,13 +531,23 @@ std::map<std::string, EffectSpec> SoundDataReader::ParseEffects(const std::strin
         for (const auto& [key, value] : object(root.at("effects"), "effects").items()) {
             const std::string where = "effects." + key;
             object(value, where);
-            onlyKeys(value, where, {"peak", "seed", "delay", "voices"});
+            onlyKeys(value, where, {"peak", "loudness", "seed", "delay", "voices"});
             EffectSpec effect;
             effect.name = key;
-            effect.peak = number(value, "peak", effect.peak, 0.01, 1.0, where);
+            effect.peak = number(value, "peak", effect.peak, 0.01, 0.99, where);
+            if (value.contains("loudness")) {
+                effect.loudness = number(value, "loudness", 0.0, -60.0, -1.0, where);
+            }
             effect.seed = static_cast<std::uint32_t>(number(value, "seed", 1, 0, 4294967295.0, where));
             effect.delay = delayFrom(value, where);
             effect.voices = voicesFrom(value, where, true);
+            const double seconds = Synth::EffectSeconds(effect);
+            if (seconds > SoundDataReader::MaxEffectSeconds) {
+                std::ostringstream message;
+                message << "lasts " << seconds << " s with its echoes; an effect may last at most "
+                        << SoundDataReader::MaxEffectSeconds << " s";
+                fail(where, message.str());
+            }
             effects[key] = std::move(effect);
         }
         return effects;
@@ -512,10 +578,10 @@ MusicSpec SoundDataReader::ReadMusic(const std::filesystem::path& file)
 std::filesystem::path SoundDataReader::AudioFolder(const std::filesystem::path& dir)
 {
     std::error_code error;
-    if (std::filesystem::exists(dir / "effects.json", error)) {
-        return dir;
+    if (!std::filesystem::exists(dir / "effects.json", error) && std::filesystem::is_directory(dir / "audio", error)) {
+        return dir / "audio";
     }
-    return dir / "audio";
+    return dir;
 }
 
 std::vector<std::string> SoundDataReader::MusicNames(const std::filesystem::path& folder)

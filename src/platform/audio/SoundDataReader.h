@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,9 +18,17 @@ namespace quakemor::platform {
 // SoundDataError naming the file, the place in it and what is wrong.
 class SoundDataReader {
 public:
+    // Bounds on what one file may ask of the synthesiser, so a slip in the data cannot make it
+    // allocate without end. The shipped data needs under half of each.
+    static constexpr double MaxEffectSeconds = 10.0; ///< from the first voice to the last echo
+    static constexpr double MaxTrackSeconds = 360.0; ///< one loop
+    static constexpr double MaxNoteSeconds = 20.0;   ///< one note of a track, from its start to its release's end
+    static constexpr std::size_t MaxTrackNotes = 40000;
+
     [[nodiscard]] static std::map<std::string, EffectSpec> ReadEffects(const std::filesystem::path& file);
     [[nodiscard]] static MusicSpec ReadMusic(const std::filesystem::path& file);
-    // The folder holding effects.json: `dir` itself, or its "audio" folder when `dir` is the asset folder.
+    // The folder holding effects.json: `dir` itself, or its "audio" folder when `dir` is the asset
+    // folder (it has one). Either way a missing file is then reported where it belongs.
     [[nodiscard]] static std::filesystem::path AudioFolder(const std::filesystem::path& dir);
     // The asset names of the tracks in a folder: the names of its .json files, sorted.
     [[nodiscard]] static std::vector<std::string> MusicNames(const std::filesystem::path& folder);

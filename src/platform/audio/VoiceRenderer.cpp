@@ -226,6 +226,8 @@ void VoiceRenderer::render(const VoiceSpec& voice, const NotePlay& note, std::ve
                     value += polyBlep(t, osc.increment);
                     const double shifted = t + 1.0 - voice.duty;
                     value -= polyBlep(shifted >= 1.0 ? shifted - 1.0 : shifted, osc.increment);
+                    value -= 2.0 * voice.duty - 1.0; // unequal halves would otherwise leave an offset
+
                     break;
                 }
                 case Waveform::Triangle:

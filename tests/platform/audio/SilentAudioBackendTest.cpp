@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
 
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/audio/SoundDataError.h"
+#include "platform/audio/TraceLines.h"
 
 namespace quakemor::platform {
 namespace {
@@ -22,6 +25,41 @@ TEST(SilentAudioBackendTest, KnowsTheShippedAssetsByName)
         EXPECT_EQ(audio.loadSound("SoundLaser"), -1);
     }
     EXPECT_THROW(SilentAudioBackend("/nonexistent"), SoundDataError);
+}
+
+TEST(SilentAudioBackendTest, AMissingEffectsFileIsReportedWhereItBelongs)
+{
+    const std::filesystem::path assets = std::filesystem::temp_directory_path() / "quakemor_no_effects";
+    std::filesystem::create_directories(assets / "audio" / "music");
+    const std::string expected = (assets / "audio" / "effects.json").string() + ": cannot be opened";
+    // Given the asset folder or the audio folder inside it.
+    for (const std::filesystem::path& dir : {assets, assets / "audio"}) {
+        try {
+            SilentAudioBackend audio(dir.string());
+            ADD_FAILURE() << "accepted " << dir;
+        } catch (const SoundDataError& error) {
+            EXPECT_EQ(error.what(), expected) << dir;
+        }
+    }
+    std::filesystem::remove_all(assets);
+}
+
+TEST(SilentAudioBackendTest, ANameNotInTheDataLeavesOneTraceLine)
+{
+    const std::string audioDir = std::string(QUAKEMOR_ASSET_DIR) + "/audio";
+    SilentAudioBackend audio(QUAKEMOR_ASSET_DIR);
+    const TraceLines traces;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(audio.loadSound("SoundLaser"), -1);
+        EXPECT_EQ(audio.loadMusic("MusicJazz"), -1);
+        EXPECT_GE(audio.loadSound("SoundRoar"), 0);
+    }
+    EXPECT_EQ(traces.lines, (std::vector<std::string>{"sound: no effect is called SoundLaser in " + audioDir + "/effects.json",
+                                "sound: no track is called MusicJazz in " + audioDir + "/music"}));
+    // The stand-in that takes every name has nothing to report.
+    SilentAudioBackend anything;
+    static_cast<void>(anything.loadSound("SoundLaser"));
+    EXPECT_EQ(traces.lines.size(), 2u);
 }
 
 TEST(SilentAudioBackendTest, EveryPlayGetsItsOwnChannelAndNothingElseHappens)

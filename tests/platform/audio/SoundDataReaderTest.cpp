@@ -39,6 +39,30 @@ std::string track(const std::string& patterns, const std::string& sections, cons
         "arrangement": )" + arrangement + " }";
 }
 
+std::string atTempo(int tempo, std::string text)
+{
+    return text.replace(text.find("\"tempo\": 120"), 12, "\"tempo\": " + std::to_string(tempo));
+}
+
+std::string repeated(const std::string& word, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += word;
+    }
+    return text;
+}
+
+// Pattern "p": one note of keys held over `bars` bars.
+std::string heldFor(int bars)
+{
+    std::string list = "\"A4" + repeated(" -", 15) + "\"";
+    for (int bar = 1; bar < bars; ++bar) {
+        list += ", \"-" + repeated(" -", 15) + "\"";
+    }
+    return R"("p": { "instrument": "keys", "bars": [ )" + list + " ] }";
+}
+
 struct Note {
     std::string instrument;
     double time, duration, hz, velocity;
@@ -116,6 +140,20 @@ TEST(SoundDataReaderTest, SwingTransposeVelocityAndArrangement)
     });
 }
 
+TEST(SoundDataReaderTest, APatternCanPlayAnothersStepsOnAnotherInstrumentTransposedAndSofter)
+{
+    const std::string text = track(R"(
+        "tune": { "instrument": "keys", "stepsPerBeat": 1, "bars": [ "A4 . . C5" ] },
+        "echo": { "like": "tune", "instrument": "drum", "transpose": -12, "velocity": 0.5 })",
+        R"("s": { "bars": 1, "patterns": ["tune", "echo"] })", R"(["s"])", 1);
+    expectNotes(SoundDataReader::ParseMusic(text, "test.json", "Test"), {
+        {"keys", 0.0, 0.5, 440.0, 0.8},
+        {"drum", 0.0, 0.5, 220.0, 0.4},
+        {"keys", 1.5, 0.5, 523.25, 0.8},
+        {"drum", 1.5, 0.5, 261.63, 0.4},
+    });
+}
+
 TEST(SoundDataReaderTest, FaultsNameTheFileThePlaceAndTheProblem)
 {
     const std::string bar = R"("p": { "instrument": "keys", "bars": [ "A4 . . . . . . . . . . . . . . ." ] })";
@@ -143,6 +181,16 @@ TEST(SoundDataReaderTest, FaultsNameTheFileThePlaceAndTheProblem)
             "song.json: sections.s.patterns[0]: pattern \"p\" is 2 bars long, which does not fill the section's 3 bars"},
         {track(bar, section, R"(["chorus"])", 1), "song.json: arrangement[0]: no section is called \"chorus\""},
         {track(bar, section, R"(["s"])", 1, R"(, "swing": 0.9)"), "song.json: (top).swing: must be between 0 and 0.5, found 0.9"},
+        // What the synthesiser would be asked to hold is bounded, and refused before any note is laid out.
+        {atTempo(30, track(bar, R"("s": { "bars": 510, "patterns": ["p"] })", R"(["s", "s", "s", "s", "s", "s", "s", "s"])", 4080)),
+            "song.json: arrangement: adds up to 4080 bars, 32640 s at tempo 30; a track may last at most 360 s"},
+        {track(heldFor(12), R"("s": { "bars": 12, "patterns": ["p"] })", R"(["s"])", 12),
+            "song.json: patterns.p: a note rings for 21.65 s; a note may ring at most 20 s"},
+        {atTempo(300, track(R"("p": { "instrument": "keys", "stepsPerBeat": 16, "bars": [ ")" + repeated("A4+C5 ", 64) + R"(" ] })",
+             R"("s": { "bars": 450, "patterns": ["p"] })", R"(["s"])", 450)),
+            "song.json: arrangement: lays out more than 40000 notes, the most a track may have"},
+        {track(bar + R"(, "q": { "like": "r" })", section, R"(["s"])", 1),
+            "song.json: patterns.q.like: no pattern with bars of its own is called \"r\""},
     };
     for (const auto& row : rows) {
         try {
@@ -175,6 +223,8 @@ TEST(SoundDataReaderTest, EffectFaults)
         {R"({ "wave": "sine", "frequency": "Z9" })", "fx.json: effects.Boom.voices[0].frequency: \"Z9\" is not a note"},
         {R"({ "wave": "sine", "frequency": 100, "gain": "loud" })",
             "fx.json: effects.Boom.voices[0].gain: expected a number, found \"loud\""},
+        {R"({ "wave": "noise", "length": 12 })",
+            "fx.json: effects.Boom: lasts 12.05 s with its echoes; an effect may last at most 10 s"},
     };
     for (const auto& row : rows) {
         const std::string text = R"({ "effects": { "Boom": { "voices": [ )" + row.voice + " ] } } }";
