@@ -1,6 +1,8 @@
-// libFuzzer target: any text through the layout reader. Besides the sanitizers it checks the
-// reader's promises: a refused layout is left empty with a short printable message, and an
-// accepted one stays within the element and brick bounds, with finite sizes.
+// libFuzzer target: any text through the layout reader, and a layout it accepts built into
+// level 1 and run for a few frames, since accepting a layout promises it builds safely.
+// Besides the sanitizers it checks the reader's promises: a refused layout is left empty with
+// a short printable message, and an accepted one stays within the element and brick bounds,
+// with finite sizes.
 
 #include <cmath>
 #include <cstddef>
@@ -8,10 +10,41 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <memory>
+#include <utility>
+
+#include "BenchLevel.h"
+#include "Utils.h"
 #include "levels/LayoutLoader.h"
 #include "levels/LayoutSymbols.h"
+#include "levels/Level.h"
 
 using quakemor::LayoutLoader;
+
+namespace {
+
+constexpr int FRAMES = 10;
+
+void play(quakemor::LevelLayout layout)
+{
+    const auto stage = quakemor::bench::headlessStage(800, 1);
+    auto level = std::make_unique<quakemor::Level>(1, std::move(layout));
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        stage->advanceClips();
+        level->update();
+    }
+    level->exitLevel();
+    level.reset();
+    quakemor::Utils::rootStage = nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    if (!quakemor::bench::loadShippedArt()) std::abort();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -35,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (bricks > LayoutLoader::MAX_BRICKS) std::abort();
+    play(std::move(layout));
     return 0;
 }
