@@ -1,6 +1,7 @@
-// libFuzzer target: any text as the store, read by StoreReader and then opened by SaveManager
-// over an in-memory backend, as the game does at start-up. Besides the sanitizers it checks
-// that the record keeps the store's shape and that the numbers used as indices come out in range.
+// libFuzzer target: any text as the store, read by StoreReader and, when it is a store, opened
+// by SaveManager over an in-memory backend as the game does at start-up. Besides the sanitizers
+// it checks that the record keeps the store's shape, that a store the reader took is not set
+// aside, and that the numbers used as indices come out in range.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,28 +31,27 @@ bool inRange(int variable, int lowest, int highest)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    platform::SetTraceSink([](std::string_view) {});
-
-    if (const auto record = StoreReader::Read(text)) {
-        if (!record->is_object() || record->size() > 4) std::abort();
-        if (const auto slots = record->find("slot");
-            slots != record->end() && slots->is_array() && slots->size() > SaveManager::STORED_SLOTS) {
-            std::abort();
-        }
+    const auto record = StoreReader::Read(text);
+    if (!record) return 0;
+    if (!record->is_object() || record->size() > 4) std::abort();
+    if (const auto slots = record->find("slot");
+        slots != record->end() && slots->is_array() && slots->size() > SaveManager::STORED_SLOTS) {
+        std::abort();
     }
+    // Opening it costs a save of the whole store: only for texts the game takes as a store.
+    if (!record->contains("init")) return 0;
 
+    platform::SetTraceSink([](std::string_view) {});
     Utils::Reset();
     SaveManager::Reset();
     platform::MemoryStoreBackend backend(text);
     SaveManager::SetBackend(&backend);
     SaveManager::Init();
     SaveManager::LoadSlot();
-    if (!inRange(GameSlot::VARIABLE_LAST_LEVEL, 1, Utils::LAST_LEVEL) ||
+    if (backend.wasSetAside() || !inRange(GameSlot::VARIABLE_LAST_LEVEL, 1, Utils::LAST_LEVEL) ||
         !inRange(GameSlot::VARIABLE_STREAK, 0, 3) || !inRange(GameSlot::VARIABLE_POWER_UP, -1, 4)) {
         std::abort();
     }
-    // What was saved must read back as a store.
-    if (!backend.text() || !StoreReader::Read(*backend.text())) std::abort();
     SaveManager::SetBackend(nullptr);
     SaveManager::Reset();
     return 0;

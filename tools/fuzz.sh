@@ -39,7 +39,7 @@ cp "$store/quakemor_02.json" "$seeds/StoreFuzz/"
 seed_dirs() {
   case "$1" in
     LayoutFuzz) echo "$seeds/LayoutFuzz" ;;
-    StoreFuzz) echo "$seeds/StoreFuzz" ;;
+    StoreFuzz) echo "$seeds/StoreFuzz fuzz/seeds/store" ;;
     InputScriptFuzz) echo "fuzz/seeds/input_script tests/scripts" ;;
   esac
 }
