@@ -1,5 +1,6 @@
 // libFuzzer target: any text through the layout reader, and a layout it accepts built into
-// level 1 and run for a few frames, since accepting a layout promises it builds safely.
+// level 1 and played for two seconds, some of its bricks hit, since accepting a layout promises
+// that it builds and breaks safely.
 // Besides the sanitizers it checks the reader's promises: a refused layout is left empty with
 // a short printable message, and an accepted one stays within the element and brick bounds,
 // with finite sizes.
@@ -8,9 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
-
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "BenchLevel.h"
@@ -18,18 +18,35 @@
 #include "levels/LayoutLoader.h"
 #include "levels/LayoutSymbols.h"
 #include "levels/Level.h"
+#include "levels/buildings/Brick.h"
+#include "levels/buildings/Building.h"
+#include "levels/buildings/BuildingsManager.h"
 
 using quakemor::LayoutLoader;
 
 namespace {
 
-constexpr int FRAMES = 10;
+constexpr int FRAMES = 60;
+
+// Every stride-th brick of the buildings made so far is hit as a punch hits it, so that the
+// fuzzed buildings also crack, split and fall.
+void hitBricks(quakemor::Level& level, std::size_t stride, std::size_t offset)
+{
+    for (const auto& building : level.buildingsManager->buildings) {
+        if (!building) continue;
+        for (std::size_t i = offset; i < building->bricks.size(); i += stride) {
+            if (building->bricks[i]) level.fetchAndFlagTheBrickForDestruction(building->bricks[i]->fixture);
+        }
+    }
+}
 
 void play(quakemor::LevelLayout layout)
 {
     const auto stage = quakemor::bench::headlessStage(800, 1);
     auto level = std::make_unique<quakemor::Level>(1, std::move(layout));
     for (int frame = 0; frame < FRAMES; ++frame) {
+        if (frame == 15) hitBricks(*level, 3, 0);
+        if (frame == 30) hitBricks(*level, 2, 1);
         stage->advanceClips();
         level->update();
     }
