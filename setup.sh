@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-bebas-neue python3
+  clang libclang-rt-14-dev  # the fuzz preset: libFuzzer and the sanitizer runtimes of clang 14
 )
 missing=()
 for package in "${packages[@]}"; do

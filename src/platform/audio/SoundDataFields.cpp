@@ -27,7 +27,8 @@ const json& object(const json& value, const std::string& where)
 
 void onlyKeys(const json& value, const std::string& where, std::initializer_list<const char*> allowed)
 {
-    for (const auto& [key, item] : value.items()) {
+    for (const auto& entry : value.items()) {
+        const std::string& key = entry.key(); // a named local: clang 14 cannot capture a structured binding
         if (std::none_of(allowed.begin(), allowed.end(), [&key](const char* name) { return key == name; })) {
             std::string known;
             for (const char* name : allowed) {
