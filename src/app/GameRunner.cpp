@@ -129,6 +129,9 @@ bool GameRunner::startPlatform(std::string& error)
         return false;
     }
     platform::PicturePreparer::Use(renderer_.get());
+    // Headless frames are screenshots and must be whole; in a window a frame never waits on
+    // a raster that workers are still making.
+    renderer_->setWaitForPictures(options_.headless);
     openAudio(assetDir);
 
     store_ = std::make_unique<platform::FileStoreBackend>(

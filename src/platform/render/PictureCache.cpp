@@ -1,16 +1,13 @@
 #include "platform/render/PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <iterator>
 
-#include "platform/art/ArtCatalogue.h"
 #include "platform/core/Trace.h"
 
 namespace quakemor::platform {
@@ -19,20 +16,7 @@ namespace {
 
 // Even a renderer without a limit gets one: a single raster past this is not worth its memory.
 constexpr int LargestRaster = 8192;
-
-// nanosvg draws straight (not premultiplied) RGBA; a silhouette keeps only the alpha.
-void whiten(SDL_Surface& surface)
-{
-    auto* rows = static_cast<Uint8*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y) {
-        Uint8* pixel = rows + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-        for (int x = 0; x < surface.w; ++x, pixel += 4) {
-            pixel[0] = 255;
-            pixel[1] = 255;
-            pixel[2] = 255;
-        }
-    }
-}
+constexpr std::int64_t BytesPerPixel = 4;
 
 // Whole pixels, a whisker below counting as that pixel, as QuantiseUp does.
 int wholePixels(double pixels) { return static_cast<int>(std::max(std::ceil(std::min(pixels, 1.0e6) - 1.0e-3), 1.0)); }
@@ -46,26 +30,50 @@ std::size_t PictureCache::KeyHash::operator()(const Key& key) const
     return key.silhouette ? ~hash : hash;
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::int64_t budgetPixels)
-    : renderer_(renderer), budgetPixels_(budgetPixels), maxTextureSize_(LargestRaster)
+PictureCache::PictureCache(SDL_Renderer* renderer, std::int64_t budgetBytes, int workers)
+    : renderer_(renderer), budgetBytes_(budgetBytes), maxTextureSize_(LargestRaster)
 {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         if (info.max_texture_width > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_width);
         if (info.max_texture_height > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_height);
     }
+    if (workers > 0) {
+        rasteriser_ = std::make_unique<PictureRasteriser>(workers);
+    }
 }
 
-PictureCache::~PictureCache() { clear(); }
+PictureCache::~PictureCache()
+{
+    // The workers stop first: then no job is being filled while its surface is freed.
+    rasteriser_.reset();
+    clear();
+}
 
 void PictureCache::clear()
 {
+    if (rasteriser_) {
+        rasteriser_->waitAll();
+    }
     for (Entry& entry : entries_) {
-        SDL_DestroyTexture(entry.texture);
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+        if (entry.job && entry.job->surface != nullptr) SDL_FreeSurface(entry.job->surface);
     }
     entries_.clear();
     index_.clear();
-    pixels_ = 0;
+    bytes_ = 0;
+}
+
+int PictureCache::rasterisations() const
+{
+    return rasterisedHere_ + (rasteriser_ ? rasteriser_->rasterisations() : 0);
+}
+
+void PictureCache::finishPending()
+{
+    if (rasteriser_) {
+        rasteriser_->waitAll();
+    }
 }
 
 int PictureCache::QuantiseUp(double pixels)
@@ -95,22 +103,59 @@ SDL_Texture* PictureCache::silhouette(const std::shared_ptr<const PictureAsset>&
 SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
                                   double deviceHeight, bool silhouette)
 {
-    if (!asset) {
+    const EntryList::iterator entry = find(asset, deviceWidth, deviceHeight, silhouette);
+    if (entry == entries_.end()) {
         return nullptr;
+    }
+    entries_.splice(entries_.begin(), entries_, entry);
+    if (entry->texture != nullptr) {
+        return entry->texture;
+    }
+    if (rasteriser_ && !rasteriser_->done(entry->job)) {
+        if (!waiting_) {
+            rasteriser_->hurry(entry->job);
+            ++lateDraws_;
+            return standIn(*entry);
+        }
+        rasteriser_->wait(entry->job);
+    }
+    if (!upload(entry)) {
+        return nullptr;
+    }
+    evictDownToBudget(entry);
+    return entry->texture;
+}
+
+void PictureCache::request(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
+                           double deviceHeight, bool silhouette)
+{
+    const EntryList::iterator entry = find(asset, deviceWidth, deviceHeight, silhouette);
+    if (entry == entries_.end()) {
+        return;
+    }
+    if (entry->job && rasteriser_) {
+        rasteriser_->hurry(entry->job);
+    }
+}
+
+PictureCache::EntryList::iterator PictureCache::find(const std::shared_ptr<const PictureAsset>& asset,
+                                                     double deviceWidth, double deviceHeight, bool silhouette)
+{
+    if (!asset) {
+        return entries_.end();
     }
     const int width = std::min(QuantiseUp(deviceWidth), maxTextureSize_);
     const int height = std::min(QuantiseUp(deviceHeight), maxTextureSize_);
     if (width == 0 || height == 0) {
-        return nullptr;
+        return entries_.end();
     }
     const Key key{asset.get(), width, height, silhouette};
     if (const auto found = index_.find(key); found != index_.end()) {
-        const EntryList::iterator entry = found->second;
-        if (!entry->owner.expired()) {
-            entries_.splice(entries_.begin(), entries_, entry);
-            return entry->texture;
+        // A job holds its picture, so only a finished entry can have lost it.
+        if (!found->second->owner.expired()) {
+            return found->second;
         }
-        evict(entry);
+        evict(found->second);
     }
     if (const EntryList::iterator prepared =
             findPrepared(asset.get(), std::min(wholePixels(deviceWidth), maxTextureSize_),
@@ -119,16 +164,18 @@ SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& ass
         // Found at once next time.
         prepared->aliases.push_back(key);
         index_[key] = prepared;
-        entries_.splice(entries_.begin(), entries_, prepared);
-        return prepared->texture;
+        return prepared;
     }
-    return make(asset, key, false);
+    if (broken(asset)) {
+        return entries_.end();
+    }
+    return begin(asset, key, false);
 }
 
 void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
                            double deviceHeight, bool silhouette)
 {
-    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0)) {
+    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0) || broken(asset)) {
         return;
     }
     const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
@@ -141,7 +188,14 @@ void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, dou
         found->second->prepared = true;
         return;
     }
-    make(asset, key, true);
+    // Ahead of time only what fits: what is on screen must never be pushed out for it.
+    if (bytes_ + BytesPerPixel * width * height > budgetBytes_) {
+        return;
+    }
+    const EntryList::iterator entry = begin(asset, key, true);
+    if (!rasteriser_ && upload(entry)) {
+        evictDownToBudget(entry);
+    }
 }
 
 PictureCache::EntryList::iterator PictureCache::findPrepared(const PictureAsset* asset, int width, int height,
@@ -154,107 +208,119 @@ PictureCache::EntryList::iterator PictureCache::findPrepared(const PictureAsset*
             key.width < width || key.height < height || key.width > 2 * width || key.height > 2 * height) {
             continue;
         }
-        if (best == entries_.end() || entry->pixels < best->pixels) {
+        if (best == entries_.end() || entry->bytes < best->bytes) {
             best = entry;
         }
     }
     return best;
 }
 
-SDL_Texture* PictureCache::make(const std::shared_ptr<const PictureAsset>& asset, const Key& key, bool prepared)
+SDL_Texture* PictureCache::standIn(const Entry& wanted)
 {
-    if (const auto failed = broken_.find(asset.get()); failed != broken_.end()) {
-        if (!failed->second.expired()) {
-            return nullptr;
+    const double wantedArea = double(wanted.key.width) * wanted.key.height;
+    Entry* best = nullptr;
+    double bestDistance = 0.0;
+    for (Entry& entry : entries_) {
+        if (entry.texture == nullptr || entry.key.asset != wanted.key.asset ||
+            entry.key.silhouette != wanted.key.silhouette || entry.owner.expired()) {
+            continue;
         }
-        broken_.erase(failed);
+        const double distance = std::abs(std::log(double(entry.key.width) * entry.key.height / wantedArea));
+        if (best == nullptr || distance < bestDistance) {
+            best = &entry;
+            bestDistance = distance;
+        }
     }
-    bool unreadable = false;
-    SDL_Texture* made = rasterise(*asset, key.width, key.height, key.silhouette, unreadable);
-    if (made == nullptr) {
-        if (unreadable) {
-            broken_[asset.get()] = asset;
-        }
+    if (best == nullptr) {
         return nullptr;
     }
-    int textureWidth = 0;
-    int textureHeight = 0;
-    SDL_QueryTexture(made, nullptr, nullptr, &textureWidth, &textureHeight);
-    entries_.push_front({key, asset, made, static_cast<std::int64_t>(textureWidth) * textureHeight, prepared});
-    index_[key] = entries_.begin();
-    pixels_ += entries_.front().pixels;
-    evictDownToBudget();
-    return made;
+    return best->texture;
 }
 
-SDL_Texture* PictureCache::rasterise(const PictureAsset& asset, int width, int height, bool silhouette,
-                                     bool& unreadable)
+PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<const PictureAsset>& asset,
+                                                      const Key& key, bool prepared)
 {
-    ++rasterisations_;
-    // SDL_image scales by the smaller of the two ratios; ask by the axis that needs more so the
-    // raster covers both (the other axis is then shrunk when drawn, never stretched).
-    int askWidth = width;
-    int askHeight = height;
-    if (asset.width > 0.0 && asset.height > 0.0) {
-        const double byWidth = width / asset.width;
-        const double byHeight = height / asset.height;
-        if (byWidth >= byHeight && asset.height * byWidth <= maxTextureSize_) {
-            askHeight = 0;
-        } else if (byHeight > byWidth && asset.width * byHeight <= maxTextureSize_) {
-            askWidth = 0;
-        }
+    auto job = std::make_shared<PictureRasteriser::Job>();
+    job->asset = asset;
+    job->width = key.width;
+    job->height = key.height;
+    job->silhouette = key.silhouette;
+    job->largest = maxTextureSize_;
+    Entry made;
+    made.key = key;
+    made.owner = asset;
+    made.job = job;
+    made.bytes = BytesPerPixel * key.width * key.height; // until the raster's own size is known
+    made.prepared = prepared;
+    // Made ahead, it yields to what has been drawn.
+    const EntryList::iterator entry = entries_.insert(prepared ? entries_.end() : entries_.begin(), std::move(made));
+    index_[key] = entry;
+    bytes_ += entry->bytes;
+    if (rasteriser_) {
+        rasteriser_->submit(job, !prepared);
+    } else {
+        ++rasterisedHere_;
+        PictureRasteriser::Rasterise(*job);
+        job->state = PictureRasteriser::Job::State::Done;
     }
-    // Checked here as the catalogue checks it: SDL_image leaks what it parsed of an SVG without a size.
-    std::string text;
-    std::string problem;
-    if (std::ifstream in{asset.fullPath, std::ios::binary}) {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        double svgWidth = 0.0;
-        double svgHeight = 0.0;
-        if (!readSvgSize(text, svgWidth, svgHeight)) {
-            problem = "not an SVG with a width and height";
+    return entry;
+}
+
+bool PictureCache::upload(EntryList::iterator entry)
+{
+    const PictureRasteriser::JobPtr job = std::move(entry->job);
+    const PictureAsset& asset = *job->asset;
+    SDL_Surface* surface = job->surface;
+    job->surface = nullptr;
+    SDL_Texture* made = nullptr;
+    if (surface == nullptr) {
+        if (job->unreadable) {
+            broken_[&asset] = job->asset;
+        }
+        if (reported_.insert(asset.fullPath).second) {
+            Trace("picture " + asset.path + " cannot be drawn: " + job->problem);
         }
     } else {
-        problem = "cannot be read";
-    }
-    SDL_Surface* surface = nullptr;
-    if (problem.empty()) {
-        if (SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
-            surface = IMG_LoadSizedSVG_RW(source, askWidth, askHeight);
-            SDL_RWclose(source);
-        }
-        if (surface == nullptr) {
-            problem = SDL_GetError();
-        }
-    }
-    if (surface == nullptr) {
-        unreadable = true;
-        if (reported_.insert(asset.fullPath).second) {
-            Trace("picture " + asset.path + " cannot be drawn: " + problem);
-        }
-        return nullptr;
-    }
-    if (silhouette && SDL_LockSurface(surface) == 0) {
-        whiten(*surface);
-        SDL_UnlockSurface(surface);
-    }
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (made == nullptr) {
-        if (reported_.insert(asset.fullPath).second) {
+        made = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (made == nullptr && reported_.insert(asset.fullPath).second) {
             Trace("picture " + asset.path + " cannot be made a texture: " + SDL_GetError());
         }
-        return nullptr;
+    }
+    if (made == nullptr) {
+        evict(entry);
+        return false;
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    return made;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(made, nullptr, nullptr, &textureWidth, &textureHeight);
+    bytes_ -= entry->bytes;
+    entry->bytes = BytesPerPixel * textureWidth * textureHeight;
+    bytes_ += entry->bytes;
+    entry->texture = made;
+    return true;
+}
+
+bool PictureCache::broken(const std::shared_ptr<const PictureAsset>& asset)
+{
+    const auto failed = broken_.find(asset.get());
+    if (failed == broken_.end()) {
+        return false;
+    }
+    if (!failed->second.expired()) {
+        return true;
+    }
+    broken_.erase(failed);
+    return false;
 }
 
 void PictureCache::evict(EntryList::iterator entry)
 {
-    SDL_DestroyTexture(entry->texture);
-    pixels_ -= entry->pixels;
+    if (entry->texture != nullptr) SDL_DestroyTexture(entry->texture);
+    if (entry->job && entry->job->surface != nullptr) SDL_FreeSurface(entry->job->surface);
+    bytes_ -= entry->bytes;
     index_.erase(entry->key);
     for (const Key& alias : entry->aliases) {
         index_.erase(alias);
@@ -262,11 +328,16 @@ void PictureCache::evict(EntryList::iterator entry)
     entries_.erase(entry);
 }
 
-void PictureCache::evictDownToBudget()
+void PictureCache::evictDownToBudget(EntryList::iterator keep)
 {
-    // The raster just made stays, even alone over the budget.
-    while (pixels_ > budgetPixels_ && entries_.size() > 1) {
-        evict(std::prev(entries_.end()));
+    // The raster just made stays, even alone over the budget; so do rasters still being made.
+    auto entry = entries_.end();
+    while (bytes_ > budgetBytes_ && entry != entries_.begin()) {
+        --entry;
+        if (entry == keep || (entry->job && rasteriser_ && !rasteriser_->done(entry->job))) {
+            continue;
+        }
+        evict(entry++);
     }
 }
 

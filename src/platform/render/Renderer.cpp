@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/art/ArtCatalogue.h"
 #include "platform/display/DisplayContainer.h"
@@ -24,6 +25,17 @@ constexpr double Pi = 3.14159265358979323846;
 Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0)); }
 
 bool nearlyZero(double value, double scale) { return std::abs(value) <= 1.0e-9 * scale; }
+
+// Rasters for several screens' worth of pictures: a level's street, its sprites at every
+// size they are drawn at, a panel over them.
+std::int64_t pictureBudget(int width, int height)
+{
+    constexpr std::int64_t MB = 1024 * 1024;
+    return std::clamp(std::int64_t(width) * height * 4 * 8, 32 * MB, 128 * MB);
+}
+
+// The machine's other cores, a few at most: the game thread keeps one.
+int rasterWorkers() { return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 3); }
 
 } // namespace
 
@@ -173,7 +185,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* rende
             SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         }
     }
-    pictures_ = std::make_unique<PictureCache>(renderer_);
+    pictures_ = std::make_unique<PictureCache>(renderer_, pictureBudget(width_, height_), rasterWorkers());
     text_ = std::make_unique<TextRenderer>(renderer_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -200,6 +212,16 @@ void Renderer::draw(const Stage& stage)
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const Rect screen{0.0, 0.0, double(width_), double(height_)};
+    const bool waiting = waitForPictures_ || waitNextDraw_;
+    waitNextDraw_ = false;
+    pictures_->setWaiting(waiting);
+    if (waiting) {
+        // Every raster this frame lacks is asked for before any is waited on, so the workers
+        // make them side by side.
+        gathering_ = true;
+        drawObject(stage, Matrix{}, 1.0, screen);
+        gathering_ = false;
+    }
     appliedClip_[0] = 0;
     appliedClip_[1] = 0;
     appliedClip_[2] = width_;
@@ -298,6 +320,10 @@ void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double 
         placement.bounds.intersected(clip).empty()) {
         return;
     }
+    if (gathering_) {
+        pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, false);
+        return;
+    }
     SDL_Texture* texture = pictures_->texture(picture.asset(), placement.deviceWidth, placement.deviceHeight);
     if (texture == nullptr) {
         return;
@@ -328,9 +354,16 @@ void Renderer::prepare(const DisplayObject& shown, const std::vector<std::string
     for (const std::string& name : classNames) {
         prepareClass(name, scale, 0, done);
     }
+    waitNextDraw_ = true;
 }
 
+void Renderer::finishPreparing() { pictures_->finishPending(); }
+
 int Renderer::rasterisations() const { return pictures_->rasterisations(); }
+
+int Renderer::lateDraws() const { return pictures_->lateDraws(); }
+
+std::int64_t Renderer::pictureBytes() const { return pictures_->byteCount(); }
 
 void Renderer::prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing)
 {
@@ -397,6 +430,9 @@ void Renderer::prepareClass(const std::string& className, double scale, int dept
 void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha, const Rect& clip,
                          std::uint32_t color)
 {
+    if (gathering_) {
+        return;
+    }
     const Rect local = shape.localBounds();
     const Uint8 r = Uint8(color >> 16), g = Uint8(color >> 8), b = Uint8(color), a = toByte(alpha);
     if (a == 0) {
@@ -427,7 +463,7 @@ void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha,
 void Renderer::drawText(const TextField& field, const Matrix& matrix, double alpha, const Rect& clip)
 {
     TextRenderer::Image image;
-    if (!text_->prepare(field, matrix.scaleY(), image)) {
+    if (gathering_ || !text_->prepare(field, matrix.scaleY(), image)) {
         return;
     }
     Placement placement;
@@ -469,6 +505,10 @@ void Renderer::drawSilhouette(const DisplayObject& object, const Matrix& matrix,
         Placement placement;
         if (!picture.asset() || !Placement::From(picture.localBounds(), matrix, placement) ||
             placement.bounds.intersected(clip).empty()) {
+            return;
+        }
+        if (gathering_) {
+            pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
             return;
         }
         SDL_Texture* texture = pictures_->silhouette(picture.asset(), placement.deviceWidth, placement.deviceHeight);

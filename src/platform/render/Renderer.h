@@ -48,9 +48,20 @@ public:
     // Writes what draw drew last as a PNG of exactly width() x height() pixels.
     [[nodiscard]] bool savePng(const std::string& path, std::string& error);
 
+    // Rasterises ahead on worker threads; the next draw waits for what it shows.
     void prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale) override;
-    // How many SVG rasters were made so far.
+    // Waiting (the default), every draw shows each picture whole, waiting for its raster;
+    // not waiting (a window in play), a draw never waits on one: a picture whose raster is
+    // still being made shows another size of it, or nothing, for a frame or two. The draw
+    // after a prepare waits either way.
+    void setWaitForPictures(bool waiting) { waitForPictures_ = waiting; }
+    // Blocks until every raster asked for so far is made.
+    void finishPreparing();
+    // How many SVG rasters were made so far, on any thread.
     int rasterisations() const;
+    // Draws of a picture whose raster was not ready yet.
+    int lateDraws() const;
+    std::int64_t pictureBytes() const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -89,6 +100,10 @@ private:
     int height_;
     bool ownsVideo_;
     int appliedClip_[4] = {0, 0, 0, 0}; // x, y, width, height on the renderer now
+    bool waitForPictures_ = true;
+    bool waitNextDraw_ = true;
+    // Walking the tree only to ask for the rasters it shows, all at once, drawing nothing.
+    bool gathering_ = false;
 };
 
 } // namespace quakemor::platform

@@ -624,20 +624,20 @@ TEST_F(PictureCacheTest, NearbySizesShareOneRasterThatIsNeverSmallerThanDrawn)
 
 TEST_F(PictureCacheTest, DropsTheLeastRecentlyDrawnPastTheBudget)
 {
-    PictureCache cache(renderer_, 1000);
+    PictureCache cache(renderer_, 4000);
     const auto red = fixture("red10.svg");
     ASSERT_NE(cache.texture(red, 20, 20), nullptr); // 400 px
     ASSERT_NE(cache.texture(red, 21, 21), nullptr); // 441 px
     ASSERT_NE(cache.texture(red, 20, 20), nullptr); // drawn again: now the most recent
     ASSERT_NE(cache.texture(red, 22, 22), nullptr); // 484 px: 21 x 21 must go
-    EXPECT_LE(cache.pixelCount(), 1000);
+    EXPECT_LE(cache.byteCount(), 4000);
     EXPECT_EQ(cache.entryCount(), 2u);
     EXPECT_EQ(cache.rasterisations(), 3);
     cache.texture(red, 20, 20);
     EXPECT_EQ(cache.rasterisations(), 3);
     cache.texture(red, 21, 21);
     EXPECT_EQ(cache.rasterisations(), 4);
-    EXPECT_LE(cache.pixelCount(), 1000);
+    EXPECT_LE(cache.byteCount(), 4000);
 }
 
 TEST_F(PictureCacheTest, SilhouetteKeepsTheShapeInWhite)
@@ -697,6 +697,7 @@ TEST_F(RendererTest, PreparingAScreenAndItsClassesLeavesNothingToRasteriseWhenDr
     backdrop->visible = false; // shown later
     stage.addChild(backdrop);
     renderer->prepare(stage, {"Pair"}, 1.5);
+    renderer->finishPreparing();
     const int prepared = renderer->rasterisations();
     EXPECT_GT(prepared, 0);
 
@@ -710,6 +711,64 @@ TEST_F(RendererTest, PreparingAScreenAndItsClassesLeavesNothingToRasteriseWhenDr
     }
     EXPECT_EQ(renderer->rasterisations(), prepared);
     ArtCatalogue::Clear();
+}
+
+} // namespace
+} // namespace quakemor::platform
+
+namespace quakemor::platform {
+namespace {
+
+TEST_F(PictureCacheTest, WithWorkersADrawThatDoesNotWaitShowsAnotherSizeOrNothingUntilItsRasterIsMade)
+{
+    PictureCache cache(renderer_, PictureCache::DefaultBudgetBytes, 2);
+    const auto circle = fixture("circle.svg");
+    cache.setWaiting(false);
+    // Large rasters, so that the workers cannot be done before the draw looks.
+    EXPECT_EQ(cache.texture(circle, 1200, 1200), nullptr); // asked for, not made here
+    cache.finishPending();
+    SDL_Texture* small = cache.texture(circle, 1200, 1200);
+    ASSERT_NE(small, nullptr);
+    // A larger size, not made yet: the small raster stands in, drawn larger.
+    EXPECT_EQ(cache.texture(circle, 3000, 3000), small);
+    EXPECT_EQ(cache.lateDraws(), 2);
+    cache.finishPending();
+    SDL_Texture* large = cache.texture(circle, 3000, 3000);
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large, small);
+    EXPECT_EQ(cache.rasterisations(), 2);
+
+    // Waiting, a miss gets its own raster at once, made by the workers all the same.
+    cache.setWaiting(true);
+    SDL_Texture* waited = cache.silhouette(circle, 60, 60);
+    EXPECT_NE(waited, nullptr);
+    EXPECT_EQ(cache.lateDraws(), 2);
+    // A broken picture is still tried once and then left alone.
+    const auto broken = fixture("missing.svg", 10, 10);
+    EXPECT_EQ(cache.texture(broken, 10, 10), nullptr);
+    EXPECT_EQ(cache.texture(broken, 20, 20), nullptr);
+    EXPECT_EQ(cache.rasterisations(), 4);
+}
+
+TEST_F(RendererTest, InPlayADrawNeverWaitsForARasterButTheFrameAfterAPrepareIsWhole)
+{
+    std::string error;
+    auto renderer = Renderer::CreateOffscreen(64, 64, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->setWaitForPictures(false);
+    Stage stage(64, 64);
+    stage.addChild(picture("red10.svg", 5, 5));
+    renderer->prepare(stage, {}, 1.0);
+    EXPECT_TRUE(near(drawAndRead(*renderer, stage).at(8, 8), Red)) << "the first frame of a screen waits";
+
+    // Shown later in play, at a size nothing prepared: missing for a frame, then there.
+    auto later = picture("red10.svg", 30, 30);
+    later->scaleX = later->scaleY = 200.0; // large, so not made before the draw looks
+    stage.addChild(later);
+    EXPECT_TRUE(near(drawAndRead(*renderer, stage).at(40, 40), Black));
+    EXPECT_EQ(renderer->lateDraws(), 1);
+    renderer->finishPreparing();
+    EXPECT_TRUE(near(drawAndRead(*renderer, stage).at(40, 40), Red));
 }
 
 } // namespace
