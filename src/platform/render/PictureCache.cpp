@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <functional>
 #include <iterator>
 
 #include "platform/core/Trace.h"
@@ -22,13 +21,6 @@ constexpr std::int64_t BytesPerPixel = 4;
 int wholePixels(double pixels) { return static_cast<int>(std::max(std::ceil(std::min(pixels, 1.0e6) - 1.0e-3), 1.0)); }
 
 } // namespace
-
-std::size_t PictureCache::KeyHash::operator()(const Key& key) const
-{
-    std::size_t hash = std::hash<const void*>()(key.asset);
-    hash ^= (static_cast<std::size_t>(key.width) * 73856093u) ^ (static_cast<std::size_t>(key.height) * 19349663u);
-    return key.silhouette ? ~hash : hash;
-}
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::int64_t budgetBytes, int workers)
     : renderer_(renderer), budgetBytes_(budgetBytes), maxTextureSize_(LargestRaster)
@@ -60,7 +52,7 @@ void PictureCache::clear()
         if (entry.job && entry.job->surface != nullptr) SDL_FreeSurface(entry.job->surface);
     }
     entries_.clear();
-    index_.clear();
+    byAsset_.clear();
     bytes_ = 0;
 }
 
@@ -141,35 +133,71 @@ void PictureCache::request(const std::shared_ptr<const PictureAsset>& asset, dou
 PictureCache::EntryList::iterator PictureCache::find(const std::shared_ptr<const PictureAsset>& asset,
                                                      double deviceWidth, double deviceHeight, bool silhouette)
 {
-    if (!asset) {
+    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0)) {
         return entries_.end();
     }
-    const int width = std::min(QuantiseUp(deviceWidth), maxTextureSize_);
-    const int height = std::min(QuantiseUp(deviceHeight), maxTextureSize_);
-    if (width == 0 || height == 0) {
-        return entries_.end();
-    }
-    const Key key{asset.get(), width, height, silhouette};
-    if (const auto found = index_.find(key); found != index_.end()) {
-        // A job holds its picture, so only a finished entry can have lost it.
-        if (!found->second->owner.expired()) {
-            return found->second;
-        }
-        evict(found->second);
-    }
-    if (const EntryList::iterator prepared =
-            findPrepared(asset.get(), std::min(wholePixels(deviceWidth), maxTextureSize_),
-                         std::min(wholePixels(deviceHeight), maxTextureSize_), silhouette);
-        prepared != entries_.end()) {
-        // Found at once next time.
-        prepared->aliases.push_back(key);
-        index_[key] = prepared;
-        return prepared;
+    const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
+    const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
+    bool anyOther = false;
+    if (const EntryList::iterator serving = findServing(asset, width, height, silhouette, anyOther);
+        serving != entries_.end()) {
+        return serving;
     }
     if (broken(asset)) {
         return entries_.end();
     }
-    return begin(asset, key, false);
+    if (!anyOther) {
+        return begin(asset, {asset.get(), width, height, silhouette}, false);
+    }
+    return begin(asset,
+                 {asset.get(), std::min(QuantiseUp(width), maxTextureSize_), std::min(QuantiseUp(height), maxTextureSize_),
+                  silhouette},
+                 false);
+}
+
+PictureCache::EntryList::iterator PictureCache::findServing(const std::shared_ptr<const PictureAsset>& asset,
+                                                            int width, int height, bool silhouette, bool& anyOther)
+{
+    const auto found = byAsset_.find(asset.get());
+    if (found == byAsset_.end()) {
+        return entries_.end();
+    }
+    // A job holds its picture, so only a finished entry can have lost it (to a reloaded
+    // catalogue whose picture took the same address).
+    std::vector<EntryList::iterator> lost;
+    auto nearest = entries_.end(); // within a pixel: copied as it is
+    int nearestOff = 0;
+    auto covering = entries_.end(); // shrunk when drawn
+    for (const EntryList::iterator entry : found->second) {
+        if (entry->owner.expired()) {
+            lost.push_back(entry);
+            continue;
+        }
+        const Key& key = entry->key;
+        if (key.silhouette != silhouette) {
+            continue;
+        }
+        anyOther = true;
+        const int off = std::abs(key.width - width) + std::abs(key.height - height);
+        if (std::abs(key.width - width) <= 1 && std::abs(key.height - height) <= 1) {
+            if (nearest == entries_.end() || off < nearestOff) {
+                nearest = entry;
+                nearestOff = off;
+            }
+            continue;
+        }
+        const int widest = entry->prepared ? 2 * width : QuantiseUp(width);
+        const int tallest = entry->prepared ? 2 * height : QuantiseUp(height);
+        if (key.width >= width && key.height >= height && key.width <= widest && key.height <= tallest &&
+            (covering == entries_.end() || entry->bytes < covering->bytes)) {
+            covering = entry;
+        }
+    }
+    const EntryList::iterator best = nearest != entries_.end() ? nearest : covering;
+    for (const EntryList::iterator entry : lost) {
+        evict(entry);
+    }
+    return best;
 }
 
 void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
@@ -180,61 +208,43 @@ void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, dou
     }
     const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
     const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
-    if (findPrepared(asset.get(), width, height, silhouette) != entries_.end()) {
-        return;
-    }
-    const Key key{asset.get(), width, height, silhouette};
-    if (const auto found = index_.find(key); found != index_.end()) {
-        found->second->prepared = true;
+    bool anyOther = false;
+    if (const EntryList::iterator serving = findServing(asset, width, height, silhouette, anyOther);
+        serving != entries_.end()) {
+        // Kept serving the smaller sizes a prepared raster serves.
+        serving->prepared = true;
         return;
     }
     // Ahead of time only what fits: what is on screen must never be pushed out for it.
     if (bytes_ + BytesPerPixel * width * height > budgetBytes_) {
         return;
     }
-    const EntryList::iterator entry = begin(asset, key, true);
+    const EntryList::iterator entry = begin(asset, {asset.get(), width, height, silhouette}, true);
     if (!rasteriser_ && upload(entry)) {
         evictDownToBudget(entry);
     }
 }
 
-PictureCache::EntryList::iterator PictureCache::findPrepared(const PictureAsset* asset, int width, int height,
-                                                             bool silhouette)
-{
-    auto best = entries_.end();
-    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        const Key& key = entry->key;
-        if (!entry->prepared || key.asset != asset || key.silhouette != silhouette || entry->owner.expired() ||
-            key.width < width || key.height < height || key.width > 2 * width || key.height > 2 * height) {
-            continue;
-        }
-        if (best == entries_.end() || entry->bytes < best->bytes) {
-            best = entry;
-        }
-    }
-    return best;
-}
-
 SDL_Texture* PictureCache::standIn(const Entry& wanted)
 {
+    const auto found = byAsset_.find(wanted.key.asset);
+    if (found == byAsset_.end()) {
+        return nullptr;
+    }
     const double wantedArea = double(wanted.key.width) * wanted.key.height;
-    Entry* best = nullptr;
+    SDL_Texture* best = nullptr;
     double bestDistance = 0.0;
-    for (Entry& entry : entries_) {
-        if (entry.texture == nullptr || entry.key.asset != wanted.key.asset ||
-            entry.key.silhouette != wanted.key.silhouette || entry.owner.expired()) {
+    for (const EntryList::iterator entry : found->second) {
+        if (entry->texture == nullptr || entry->key.silhouette != wanted.key.silhouette || entry->owner.expired()) {
             continue;
         }
-        const double distance = std::abs(std::log(double(entry.key.width) * entry.key.height / wantedArea));
+        const double distance = std::abs(std::log(double(entry->key.width) * entry->key.height / wantedArea));
         if (best == nullptr || distance < bestDistance) {
-            best = &entry;
+            best = entry->texture;
             bestDistance = distance;
         }
     }
-    if (best == nullptr) {
-        return nullptr;
-    }
-    return best->texture;
+    return best;
 }
 
 PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<const PictureAsset>& asset,
@@ -254,7 +264,7 @@ PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<cons
     made.prepared = prepared;
     // Made ahead, it yields to what has been drawn.
     const EntryList::iterator entry = entries_.insert(prepared ? entries_.end() : entries_.begin(), std::move(made));
-    index_[key] = entry;
+    byAsset_[key.asset].push_back(entry);
     bytes_ += entry->bytes;
     if (rasteriser_) {
         rasteriser_->submit(job, !prepared);
@@ -321,9 +331,11 @@ void PictureCache::evict(EntryList::iterator entry)
     if (entry->texture != nullptr) SDL_DestroyTexture(entry->texture);
     if (entry->job && entry->job->surface != nullptr) SDL_FreeSurface(entry->job->surface);
     bytes_ -= entry->bytes;
-    index_.erase(entry->key);
-    for (const Key& alias : entry->aliases) {
-        index_.erase(alias);
+    if (const auto found = byAsset_.find(entry->key.asset); found != byAsset_.end()) {
+        std::erase(found->second, entry);
+        if (found->second.empty()) {
+            byAsset_.erase(found);
+        }
     }
     entries_.erase(entry);
 }

@@ -18,9 +18,12 @@ struct SDL_Texture;
 namespace quakemor::platform {
 
 // SVG pictures rasterised at the device size they are drawn at, kept as textures.
-// Sizes are rounded up to 16 steps per octave, so a tweened scale re-rasterises only every
-// few percent and a raster is never stretched up. The least recently drawn rasters go first
-// once the total passes the budget in bytes.
+// A picture's first raster is at its drawn size in whole pixels, so that it is copied as it
+// is, the cheapest draw; a raster serves draws up to a pixel off (copied as it is) and, a
+// little larger, those it covers within 16 steps per octave (shrunk when drawn, never
+// stretched up). A picture drawn at a size no raster serves has its size changing: its next
+// raster is rounded up to those steps, so that a tweened scale re-rasterises only every few
+// percent. The least recently drawn rasters go first once the total passes the budget in bytes.
 //
 // With workers, rasters are made off the calling thread: a draw that finds no raster yet
 // asks for one and, unless the cache waits, draws another raster of the same picture scaled
@@ -47,9 +50,8 @@ public:
                  bool silhouette);
 
     // Rasterises ahead at exactly the size given (rounded up to whole pixels), unless a raster
-    // that covers it already exists or it would pass the budget. A draw later asks for its
-    // rounded-up size; when that is not cached, a prepared raster of the same picture covering
-    // it (at most twice as large) serves instead of a new raster.
+    // that serves it already exists or it would pass the budget. A prepared raster also serves
+    // the smaller draws it covers within twice their size.
     void prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth, double deviceHeight,
                  bool silhouette = false);
 
@@ -68,8 +70,9 @@ public:
     // Draws that found no raster of their picture ready, since the cache was made.
     int lateDraws() const { return lateDraws_; }
 
-    // The raster size used for a wanted size in pixels: rounded up to 16 steps per octave
-    // (exact below 16 px), 0 for nothing to draw.
+    // The largest raster that serves a wanted size in pixels, and the size of a changing
+    // picture's next raster: rounded up to 16 steps per octave (exact below 16 px), 0 for
+    // nothing to draw.
     static int QuantiseUp(double pixels);
 
 private:
@@ -80,9 +83,6 @@ private:
         bool silhouette;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
     struct Entry {
         Key key;
         std::weak_ptr<const PictureAsset> owner; // a reloaded catalogue may reuse the address
@@ -90,7 +90,6 @@ private:
         PictureRasteriser::JobPtr job; // until its raster is a texture
         std::int64_t bytes = 0;
         bool prepared = false;
-        std::vector<Key> aliases; // the drawn sizes it serves besides its own
     };
     using EntryList = std::list<Entry>;
 
@@ -99,8 +98,11 @@ private:
     // The entry a draw of that size uses, found or begun; entries_.end() when there is none.
     EntryList::iterator find(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
                              double deviceHeight, bool silhouette);
-    // The smallest prepared raster of the picture that covers width x height, within twice that.
-    EntryList::iterator findPrepared(const PictureAsset* asset, int width, int height, bool silhouette);
+    // The raster of the picture that serves width x height: one within a pixel of it, else
+    // the smallest that covers it; entries_.end() when none. anyOther tells whether the picture
+    // has a raster at another size.
+    EntryList::iterator findServing(const std::shared_ptr<const PictureAsset>& asset, int width, int height,
+                                    bool silhouette, bool& anyOther);
     // Another raster of the same picture, the nearest in size, while the wanted one is made.
     SDL_Texture* standIn(const Entry& wanted);
     EntryList::iterator begin(const std::shared_ptr<const PictureAsset>& asset, const Key& key, bool prepared);
@@ -116,7 +118,7 @@ private:
     std::unique_ptr<PictureRasteriser> rasteriser_;
     bool waiting_ = true;
     EntryList entries_; // most recently drawn first
-    std::unordered_map<Key, EntryList::iterator, KeyHash> index_;
+    std::unordered_map<const PictureAsset*, std::vector<EntryList::iterator>> byAsset_;
     std::int64_t bytes_ = 0;
     int rasterisedHere_ = 0;
     int lateDraws_ = 0;

@@ -604,15 +604,21 @@ TEST_F(PictureCacheTest, NearbySizesShareOneRasterThatIsNeverSmallerThanDrawn)
 {
     PictureCache cache(renderer_);
     const auto circle = fixture("circle.svg");
-    SDL_Texture* first = cache.texture(circle, 100.4, 100.4);
+    SDL_Texture* first = cache.texture(circle, 103.9, 103.9);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(cache.texture(circle, 101.0, 101.0), first);
-    EXPECT_EQ(cache.texture(circle, 103.9, 103.9), first);
-    EXPECT_EQ(cache.rasterisations(), 1);
     int w = 0, h = 0;
     SDL_QueryTexture(first, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, 104);
-    EXPECT_GE(h, 104);
+    EXPECT_EQ(w, 104); // the first raster at the drawn size, copied as it is
+    EXPECT_EQ(cache.texture(circle, 101.0, 101.0), first);
+    EXPECT_EQ(cache.texture(circle, 100.4, 100.4), first);
+    EXPECT_EQ(cache.texture(circle, 104.6, 104.6), first); // a pixel off: copied as it is
+    EXPECT_EQ(cache.rasterisations(), 1);
+    // Larger, the size is changing: the next raster has room to grow.
+    SDL_Texture* grown = cache.texture(circle, 110.0, 110.0);
+    ASSERT_NE(grown, first);
+    SDL_QueryTexture(grown, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, PictureCache::QuantiseUp(110.0));
+    EXPECT_EQ(cache.texture(circle, 111.5, 111.5), grown);
 
     // Stretched wide: the raster covers the wider axis rather than being stretched up.
     SDL_Texture* wide = cache.texture(circle, 80.0, 20.0);
@@ -626,16 +632,16 @@ TEST_F(PictureCacheTest, DropsTheLeastRecentlyDrawnPastTheBudget)
 {
     PictureCache cache(renderer_, 4000);
     const auto red = fixture("red10.svg");
+    ASSERT_NE(cache.texture(red, 16, 16), nullptr); // 256 px
     ASSERT_NE(cache.texture(red, 20, 20), nullptr); // 400 px
-    ASSERT_NE(cache.texture(red, 21, 21), nullptr); // 441 px
-    ASSERT_NE(cache.texture(red, 20, 20), nullptr); // drawn again: now the most recent
-    ASSERT_NE(cache.texture(red, 22, 22), nullptr); // 484 px: 21 x 21 must go
+    ASSERT_NE(cache.texture(red, 16, 16), nullptr); // drawn again: now the most recent
+    ASSERT_NE(cache.texture(red, 23, 23), nullptr); // 529 px: 20 x 20 must go
     EXPECT_LE(cache.byteCount(), 4000);
     EXPECT_EQ(cache.entryCount(), 2u);
     EXPECT_EQ(cache.rasterisations(), 3);
-    cache.texture(red, 20, 20);
+    cache.texture(red, 16, 16);
     EXPECT_EQ(cache.rasterisations(), 3);
-    cache.texture(red, 21, 21);
+    cache.texture(red, 20, 20);
     EXPECT_EQ(cache.rasterisations(), 4);
     EXPECT_LE(cache.byteCount(), 4000);
 }
