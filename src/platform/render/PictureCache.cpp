@@ -29,6 +29,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::int64_t budgetBytes, int
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         if (info.max_texture_width > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_width);
         if (info.max_texture_height > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_height);
+        streaming_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     if (workers > 0) {
         rasteriser_ = std::make_unique<PictureRasteriser>(workers);
@@ -291,7 +292,7 @@ bool PictureCache::upload(EntryList::iterator entry)
             Trace("picture " + asset.path + " cannot be drawn: " + job->problem);
         }
     } else {
-        made = SDL_CreateTextureFromSurface(renderer_, surface);
+        made = streaming_ ? streamingTexture(*surface) : SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
         if (made == nullptr && reported_.insert(asset.fullPath).second) {
             Trace("picture " + asset.path + " cannot be made a texture: " + SDL_GetError());
@@ -311,6 +312,22 @@ bool PictureCache::upload(EntryList::iterator entry)
     bytes_ += entry->bytes;
     entry->texture = made;
     return true;
+}
+
+SDL_Texture* PictureCache::streamingTexture(SDL_Surface& surface)
+{
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (made == nullptr || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) {
+        if (made != nullptr) SDL_DestroyTexture(made);
+        return SDL_CreateTextureFromSurface(renderer_, &surface);
+    }
+    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(made);
+    return made;
 }
 
 bool PictureCache::broken(const std::shared_ptr<const PictureAsset>& asset)

@@ -13,6 +13,7 @@
 #include "platform/render/PictureRasteriser.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace quakemor::platform {
@@ -55,6 +56,8 @@ public:
     void prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth, double deviceHeight,
                  bool silhouette = false);
 
+    // On the software renderer textures can be locked to read their ARGB8888 pixels.
+    bool readableTextures() const { return streaming_; }
     // Whether a draw whose raster is not ready waits for it (always so without workers).
     void setWaiting(bool waiting) { waiting_ = waiting; }
     // Blocks until every raster asked for is made.
@@ -108,6 +111,7 @@ private:
     EntryList::iterator begin(const std::shared_ptr<const PictureAsset>& asset, const Key& key, bool prepared);
     // The entry's finished raster as a texture; false (and the entry gone) when it failed.
     bool upload(EntryList::iterator entry);
+    SDL_Texture* streamingTexture(SDL_Surface& surface);
     bool broken(const std::shared_ptr<const PictureAsset>& asset);
     void evict(EntryList::iterator entry);
     void evictDownToBudget(EntryList::iterator keep);
@@ -115,6 +119,8 @@ private:
     SDL_Renderer* renderer_;
     std::int64_t budgetBytes_;
     int maxTextureSize_;
+    // The software renderer's streaming textures are its own pixels, readable at no cost.
+    bool streaming_ = false;
     std::unique_ptr<PictureRasteriser> rasteriser_;
     bool waiting_ = true;
     EntryList entries_; // most recently drawn first

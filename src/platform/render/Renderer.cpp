@@ -15,6 +15,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/TurnedBlit.h"
 
 namespace quakemor::platform {
 
@@ -548,6 +549,9 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
                           placement.flip);
         return;
     }
+    if (surface_ != nullptr && pictures_->readableTextures() && turnedBlit(texture, placement, a)) {
+        return;
+    }
     // Geometry takes its tint from the vertices, not from the texture's mods: move them there.
     SDL_Color tint{255, 255, 255, a};
     SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
@@ -560,6 +564,35 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
     }
     const int indices[6] = {0, 1, 2, 2, 1, 3};
     SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+bool Renderer::turnedBlit(SDL_Texture* texture, const Placement& placement, Uint8 alpha)
+{
+    Uint32 format = 0;
+    int access = 0;
+    TurnedBlit blit;
+    if (SDL_QueryTexture(texture, &format, &access, &blit.width, &blit.height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    void* pixels = nullptr;
+    // What SDL queued must land first: the pixels are written under it.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &blit.pitch) != 0) {
+        return false;
+    }
+    blit.pixels = static_cast<const std::uint32_t*>(pixels);
+    for (int i = 0; i < 3; ++i) {
+        blit.corners[i][0] = placement.corners[i].x;
+        blit.corners[i][1] = placement.corners[i].y;
+    }
+    std::copy(std::begin(appliedClip_), std::end(appliedClip_), blit.clip);
+    blit.alpha = alpha;
+    SDL_GetTextureColorMod(texture, &blit.red, &blit.green, &blit.blue);
+    blit.drawOnto(*surface_);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool Renderer::applyClip(const Rect& clip)
