@@ -221,6 +221,19 @@ TEST_F(RendererTest, DrawsTheTreeWithItsTransformsMasksAndAlpha)
              s.addChild(p);
          },
          {{32, 17, Red}, {27, 17, Red}, {37, 12, Black}, {27, 12, Black}, {32, 26, Black}}},
+        {"a turned picture at half alpha blends over what is under it",
+         [](Stage& s) {
+             auto under = picture("halves.svg", 0, 0);
+             under->scaleX = under->scaleY = 3.0;
+             s.addChild(under);
+             for (const Point at : {Point{20, 5}, Point{40, 35}}) {
+                 auto p = picture("red10.svg", at.x, at.y);
+                 p->rotation = 30.0;
+                 p->alpha = 0.5;
+                 s.addChild(p);
+             }
+         },
+         {{22, 12, {128, 128, 0}}, {42, 42, {128, 0, 0}}, {55, 36, Black}}},
         {"scaleY -1 mirrors the picture above its origin",
          [](Stage& s) {
              auto p = picture("red10.svg", 5, 20);
