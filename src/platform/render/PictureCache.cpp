@@ -302,7 +302,8 @@ bool PictureCache::upload(EntryList::iterator entry)
         evict(entry);
         return false;
     }
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    // A fully covered raster (a sky) is copied, not blended: several times faster. Drawn see-through, it blends.
+    SDL_SetTextureBlendMode(made, job->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     int textureWidth = 0;
     int textureHeight = 0;

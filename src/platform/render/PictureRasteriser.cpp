@@ -13,6 +13,19 @@ namespace quakemor::platform {
 
 namespace {
 
+bool fullyCovered(const SDL_Surface& surface)
+{
+    const auto* rows = static_cast<const Uint8*>(surface.pixels);
+    const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? surface.format->Ashift / 8 : 3 - surface.format->Ashift / 8;
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint8* pixel = rows + static_cast<std::ptrdiff_t>(y) * surface.pitch + alphaByte;
+        for (int x = 0; x < surface.w; ++x, pixel += 4) {
+            if (*pixel != 255) return false;
+        }
+    }
+    return true;
+}
+
 // nanosvg draws straight (not premultiplied) RGBA; a silhouette keeps only the alpha.
 void whiten(SDL_Surface& surface)
 {
@@ -172,8 +185,9 @@ void PictureRasteriser::Rasterise(Job& job)
         job.unreadable = true;
         return;
     }
-    if (job.silhouette && SDL_LockSurface(surface) == 0) {
-        whiten(*surface);
+    if (SDL_LockSurface(surface) == 0) {
+        if (job.silhouette) whiten(*surface);
+        job.opaque = surface->format->BytesPerPixel == 4 && surface->format->Amask != 0 && fullyCovered(*surface);
         SDL_UnlockSurface(surface);
     }
     job.surface = surface;

@@ -29,6 +29,7 @@ public:
         // Filled once done.
         SDL_Surface* surface = nullptr;
         bool unreadable = false; ///< the SVG itself is missing or broken
+        bool opaque = false;     ///< every pixel fully covered: it can be copied without blending
         std::string problem;
         enum class State { Queued, Running, Done } state = State::Queued; ///< under the rasteriser's lock
     };

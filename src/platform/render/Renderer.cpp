@@ -545,8 +545,13 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
     }
     SDL_SetTextureAlphaMod(texture, a);
     if (placement.upright || placement.quarterTurn) {
+        // A raster copied without blending is blended when drawn see-through.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, texture, nullptr, &placement.target, placement.angle, &placement.center,
                           placement.flip);
+        if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         return;
     }
     if (surface_ != nullptr && pictures_->readableTextures() && turnedBlit(texture, placement, a)) {
@@ -563,7 +568,11 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
         vertices[i] = {placement.corners[i], tint, uv[i]};
     }
     const int indices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 bool Renderer::turnedBlit(SDL_Texture* texture, const Placement& placement, Uint8 alpha)

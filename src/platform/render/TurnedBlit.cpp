@@ -63,11 +63,18 @@ void TurnedBlit::drawOnto(SDL_Surface& target) const
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                     static_cast<std::ptrdiff_t>(y) * target.pitch) +
                     std::max(left, 0);
-        for (int i = first; i < last; ++i) {
-            const double u = u0 + i * duDx;
-            const double v = v0 + i * dvDx;
-            const int tx = std::min(width - 1, std::max(0, int(u * width)));
-            const int ty = std::min(height - 1, std::max(0, int(v * height)));
+        // Texel coordinates in 16.16 fixed point, stepped along the row.
+        const double scaleU = 65536.0 * width;
+        const double scaleV = 65536.0 * height;
+        std::int64_t fu = std::int64_t((u0 + first * duDx) * scaleU);
+        std::int64_t fv = std::int64_t((v0 + first * dvDx) * scaleV);
+        const auto stepU = std::int64_t(duDx * scaleU);
+        const auto stepV = std::int64_t(dvDx * scaleV);
+        const std::int64_t lastU = (std::int64_t(width) << 16) - 1;
+        const std::int64_t lastV = (std::int64_t(height) << 16) - 1;
+        for (int i = first; i < last; ++i, fu += stepU, fv += stepV) {
+            const int tx = int(std::clamp<std::int64_t>(fu, 0, lastU) >> 16);
+            const int ty = int(std::clamp<std::int64_t>(fv, 0, lastV) >> 16);
             const std::uint32_t texel =
                 *reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(pixels) +
                                                         static_cast<std::ptrdiff_t>(ty) * pitch + tx * 4);
