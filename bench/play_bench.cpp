@@ -112,6 +112,8 @@ SizeResult playAt(int width, int height, const std::vector<int>& levels, int tic
         int heaviest = 0;
         int heaviestTick = 0;
         double heaviestDrawMs = 0;
+        int worstTick = 0;
+        double worstTickMs = 0;
         std::vector<double> levelDraws;
         for (int tick = 1; tick <= ticksPerLevel; ++tick) {
             const auto tickStart = Clock::now();
@@ -144,16 +146,20 @@ SizeResult playAt(int width, int height, const std::vector<int>& levels, int tic
                 result.stepMs += stepMs;
                 result.ownMs += std::max(0.0, updateMs - stepMs);
             }
+            if (tickMs > worstTickMs) {
+                worstTickMs = tickMs;
+                worstTick = tick;
+            }
             if (const int weight = visibleObjects(*stage); weight > heaviest) {
                 heaviest = weight;
                 heaviestTick = tick;
                 heaviestDrawMs = drawMs;
             }
         }
-        std::printf("level %d at %dx%d: draw median %.2f ms, p99 %.2f ms, max %.2f ms; heaviest scene tick %d "
-                    "(%d objects shown) drawn in %.2f ms\n",
-                    number, width, height, percentile(levelDraws, 0.5), percentile(levelDraws, 0.99),
-                    percentile(levelDraws, 1.0), heaviestTick, heaviest, heaviestDrawMs);
+        std::printf("level %d at %dx%d: draw median %.2f ms, p99 %.2f ms; worst tick %d, %.2f ms; heaviest scene "
+                    "tick %d (%d objects shown) drawn in %.2f ms\n",
+                    number, width, height, percentile(levelDraws, 0.5), percentile(levelDraws, 0.99), worstTick,
+                    worstTickMs, heaviestTick, heaviest, heaviestDrawMs);
         main.reset();
         stage.reset();
         SaveManager::SetBackend(nullptr);

@@ -544,6 +544,10 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
         return;
     }
     SDL_SetTextureAlphaMod(texture, a);
+    if (placement.upright && surface_ != nullptr && pictures_->readableTextures() && shrunkALittle(texture, placement) &&
+        ownBlit(texture, placement, a)) {
+        return;
+    }
     if (placement.upright || placement.quarterTurn) {
         // A raster copied without blending is blended when drawn see-through.
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -554,7 +558,7 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
         if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         return;
     }
-    if (surface_ != nullptr && pictures_->readableTextures() && turnedBlit(texture, placement, a)) {
+    if (surface_ != nullptr && pictures_->readableTextures() && ownBlit(texture, placement, a)) {
         return;
     }
     // Geometry takes its tint from the vertices, not from the texture's mods: move them there.
@@ -575,7 +579,19 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
     if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
-bool Renderer::turnedBlit(SDL_Texture* texture, const Placement& placement, Uint8 alpha)
+bool Renderer::shrunkALittle(SDL_Texture* texture, const Placement& placement)
+{
+    // Nearest samples look as SDL's smoothed ones only this close to the raster's own size.
+    int rasterWidth = 0;
+    int rasterHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight);
+    const auto close = [](float drawn, int raster) { return drawn < raster && drawn >= 0.9f * raster; };
+    return (close(placement.target.w, rasterWidth) || placement.target.w == float(rasterWidth)) &&
+           (close(placement.target.h, rasterHeight) || placement.target.h == float(rasterHeight)) &&
+           (placement.target.w != float(rasterWidth) || placement.target.h != float(rasterHeight));
+}
+
+bool Renderer::ownBlit(SDL_Texture* texture, const Placement& placement, Uint8 alpha)
 {
     Uint32 format = 0;
     int access = 0;
@@ -592,9 +608,21 @@ bool Renderer::turnedBlit(SDL_Texture* texture, const Placement& placement, Uint
         return false;
     }
     blit.pixels = static_cast<const std::uint32_t*>(pixels);
-    for (int i = 0; i < 3; ++i) {
-        blit.corners[i][0] = placement.corners[i].x;
-        blit.corners[i][1] = placement.corners[i].y;
+    if (placement.upright) {
+        const SDL_FRect& to = placement.target;
+        const bool acrossX = (placement.flip & SDL_FLIP_HORIZONTAL) != 0;
+        const bool acrossY = (placement.flip & SDL_FLIP_VERTICAL) != 0;
+        const float left = acrossX ? to.x + to.w : to.x;
+        const float right = acrossX ? to.x : to.x + to.w;
+        const float top = acrossY ? to.y + to.h : to.y;
+        const float bottom = acrossY ? to.y : to.y + to.h;
+        const float corners[3][2] = {{left, top}, {right, top}, {left, bottom}};
+        std::copy(&corners[0][0], &corners[0][0] + 6, &blit.corners[0][0]);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            blit.corners[i][0] = placement.corners[i].x;
+            blit.corners[i][1] = placement.corners[i].y;
+        }
     }
     std::copy(std::begin(appliedClip_), std::end(appliedClip_), blit.clip);
     blit.alpha = alpha;

@@ -48,6 +48,7 @@ void TurnedBlit::drawOnto(SDL_Surface& target) const
     const int targetRight = std::min(right, target.w);
     const int targetBottom = std::min(bottom, target.h);
     const std::uint32_t alphaMod = alpha;
+    const bool plain = alpha == 255 && red == 255 && green == 255 && blue == 255;
     for (int y = std::max(top, 0); y < targetBottom; ++y) {
         // Pixel centres, as SDL samples them.
         const double dy = y + 0.5 - y0;
@@ -78,6 +79,10 @@ void TurnedBlit::drawOnto(SDL_Surface& target) const
             const std::uint32_t texel =
                 *reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(pixels) +
                                                         static_cast<std::ptrdiff_t>(ty) * pitch + tx * 4);
+            if (plain && (texel >> 24) == 255) {
+                row[i] = texel; // the inside of a picture, most of its pixels
+                continue;
+            }
             const std::uint32_t a = divide255((texel >> 24) * alphaMod);
             if (a == 0) {
                 continue;
