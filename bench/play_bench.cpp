@@ -83,6 +83,7 @@ struct SizeResult {
     double stepMs = 0;
     double firstFrameMs = 0;
     int lateDraws = 0;
+    double pictureMb = 0;
 };
 
 SizeResult playAt(int width, int height, const std::vector<int>& levels, int ticksPerLevel)
@@ -165,6 +166,7 @@ SizeResult playAt(int width, int height, const std::vector<int>& levels, int tic
         SaveManager::SetBackend(nullptr);
     }
     result.lateDraws = renderer->lateDraws();
+    result.pictureMb = renderer->pictureBytes() / (1024.0 * 1024.0);
     platform::PicturePreparer::Use(nullptr);
     return result;
 }
@@ -214,6 +216,7 @@ int main(int argc, char** argv)
         std::printf("first_frame_ms_%s: %.0f\n", size.c_str(), r.firstFrameMs);
         std::printf("realtime_multiple_%s: %.2f\n", size.c_str(), meanTick > 0 ? (1000.0 / 30.0) / meanTick : 0.0);
         std::printf("late_picture_draws_%s: %d\n", size.c_str(), r.lateDraws);
+        std::printf("picture_cache_mb_%s: %.1f\n", size.c_str(), r.pictureMb);
     }
     // The game's own work is the level frame outside Box2D's step (its contact rules, inside
     // the step, count as the engine's here; city_bench times them apart).
