@@ -48,7 +48,8 @@ void TurnedBlit::drawOnto(SDL_Surface& target) const
     const int targetRight = std::min(right, target.w);
     const int targetBottom = std::min(bottom, target.h);
     const std::uint32_t alphaMod = alpha;
-    const bool plain = alpha == 255 && red == 255 && green == 255 && blue == 255;
+    const bool tinted = red != 255 || green != 255 || blue != 255;
+    const bool plain = alpha == 255 && !tinted;
     for (int y = std::max(top, 0); y < targetBottom; ++y) {
         // Pixel centres, as SDL samples them.
         const double dy = y + 0.5 - y0;
@@ -83,13 +84,18 @@ void TurnedBlit::drawOnto(SDL_Surface& target) const
                 row[i] = texel; // the inside of a picture, most of its pixels
                 continue;
             }
-            const std::uint32_t a = divide255((texel >> 24) * alphaMod);
+            const std::uint32_t a = alphaMod == 255 ? texel >> 24 : divide255((texel >> 24) * alphaMod);
             if (a == 0) {
                 continue;
             }
-            const std::uint32_t r = divide255(((texel >> 16) & 0xFF) * red);
-            const std::uint32_t g = divide255(((texel >> 8) & 0xFF) * green);
-            const std::uint32_t b = divide255((texel & 0xFF) * blue);
+            std::uint32_t r = (texel >> 16) & 0xFF;
+            std::uint32_t g = (texel >> 8) & 0xFF;
+            std::uint32_t b = texel & 0xFF;
+            if (tinted) {
+                r = divide255(r * red);
+                g = divide255(g * green);
+                b = divide255(b * blue);
+            }
             const std::uint32_t under = row[i];
             const std::uint32_t keep = 255 - a;
             const std::uint32_t outR = divide255(r * a + ((under >> 16) & 0xFF) * keep);
