@@ -62,6 +62,12 @@ int PictureCache::rasterisations() const
     return rasterisedHere_ + (rasteriser_ ? rasteriser_->rasterisations() : 0);
 }
 
+void PictureCache::beginFrame()
+{
+    ++frame_;
+    evictDownToBudget(entries_.end());
+}
+
 void PictureCache::finishPending()
 {
     if (rasteriser_) {
@@ -100,6 +106,7 @@ SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& ass
     if (entry == entries_.end()) {
         return nullptr;
     }
+    entry->drawnInFrame = frame_;
     entries_.splice(entries_.begin(), entries_, entry);
     if (entry->texture != nullptr) {
         return entry->texture;
@@ -126,6 +133,7 @@ void PictureCache::request(const std::shared_ptr<const PictureAsset>& asset, dou
     if (entry == entries_.end()) {
         return;
     }
+    entry->drawnInFrame = frame_;
     if (entry->job && rasteriser_) {
         rasteriser_->hurry(entry->job);
     }
@@ -233,7 +241,7 @@ SDL_Texture* PictureCache::standIn(const Entry& wanted)
         return nullptr;
     }
     const double wantedArea = double(wanted.key.width) * wanted.key.height;
-    SDL_Texture* best = nullptr;
+    Entry* best = nullptr;
     double bestDistance = 0.0;
     for (const EntryList::iterator entry : found->second) {
         if (entry->texture == nullptr || entry->key.silhouette != wanted.key.silhouette || entry->owner.expired()) {
@@ -241,11 +249,15 @@ SDL_Texture* PictureCache::standIn(const Entry& wanted)
         }
         const double distance = std::abs(std::log(double(entry->key.width) * entry->key.height / wantedArea));
         if (best == nullptr || distance < bestDistance) {
-            best = entry->texture;
+            best = &*entry;
             bestDistance = distance;
         }
     }
-    return best;
+    if (best == nullptr) {
+        return nullptr;
+    }
+    best->drawnInFrame = frame_;
+    return best->texture;
 }
 
 PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<const PictureAsset>& asset,
@@ -360,11 +372,14 @@ void PictureCache::evict(EntryList::iterator entry)
 
 void PictureCache::evictDownToBudget(EntryList::iterator keep)
 {
-    // The raster just made stays, even alone over the budget; so do rasters still being made.
+    // What this frame and the last drew stays, even over the budget (a picture the last frame
+    // drew and this one has yet to draw would be made again, and so on every frame); so do
+    // rasters still being made.
     auto entry = entries_.end();
     while (bytes_ > budgetBytes_ && entry != entries_.begin()) {
         --entry;
-        if (entry == keep || (entry->job && rasteriser_ && !rasteriser_->done(entry->job))) {
+        if (entry == keep || entry->drawnInFrame >= frame_ - 1 ||
+            (entry->job && rasteriser_ && !rasteriser_->done(entry->job))) {
             continue;
         }
         evict(entry++);

@@ -24,7 +24,9 @@ namespace quakemor::platform {
 // little larger, those it covers within 16 steps per octave (shrunk when drawn, never
 // stretched up). A picture drawn at a size no raster serves has its size changing: its next
 // raster is rounded up to those steps, so that a tweened scale re-rasterises only every few
-// percent. The least recently drawn rasters go first once the total passes the budget in bytes.
+// percent. The least recently drawn rasters go first once the total passes the budget in bytes;
+// what the current and the last frame drew stays, even over it, so a frame never loses its own
+// pictures.
 //
 // With workers, rasters are made off the calling thread: a draw that finds no raster yet
 // asks for one and, unless the cache waits, draws another raster of the same picture scaled
@@ -58,6 +60,8 @@ public:
 
     // On the software renderer textures can be locked to read their ARGB8888 pixels.
     bool readableTextures() const { return streaming_; }
+    // A new frame: what the one before the last drew may go, down to the budget.
+    void beginFrame();
     // Whether a draw whose raster is not ready waits for it (always so without workers).
     void setWaiting(bool waiting) { waiting_ = waiting; }
     // Blocks until every raster asked for is made.
@@ -93,6 +97,7 @@ private:
         PictureRasteriser::JobPtr job; // until its raster is a texture
         std::int64_t bytes = 0;
         bool prepared = false;
+        long long drawnInFrame = -1;
     };
     using EntryList = std::list<Entry>;
 
@@ -123,6 +128,7 @@ private:
     bool streaming_ = false;
     std::unique_ptr<PictureRasteriser> rasteriser_;
     bool waiting_ = true;
+    long long frame_ = 0;
     EntryList entries_; // most recently drawn first
     std::unordered_map<const PictureAsset*, std::vector<EntryList::iterator>> byAsset_;
     std::int64_t bytes_ = 0;

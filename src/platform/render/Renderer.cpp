@@ -213,6 +213,7 @@ void Renderer::draw(const Stage& stage)
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const Rect screen{0.0, 0.0, double(width_), double(height_)};
+    pictures_->beginFrame();
     const bool waiting = waitForPictures_ || waitNextDraw_;
     waitNextDraw_ = false;
     pictures_->setWaiting(waiting);

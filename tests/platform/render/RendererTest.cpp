@@ -645,17 +645,35 @@ TEST_F(PictureCacheTest, DropsTheLeastRecentlyDrawnPastTheBudget)
 {
     PictureCache cache(renderer_, 4000);
     const auto red = fixture("red10.svg");
-    ASSERT_NE(cache.texture(red, 16, 16), nullptr); // 256 px
-    ASSERT_NE(cache.texture(red, 20, 20), nullptr); // 400 px
-    ASSERT_NE(cache.texture(red, 16, 16), nullptr); // drawn again: now the most recent
-    ASSERT_NE(cache.texture(red, 23, 23), nullptr); // 529 px: 20 x 20 must go
+    // Each draw in a frame of its own.
+    const auto draw = [&](int size) {
+        cache.beginFrame();
+        return cache.texture(red, size, size);
+    };
+    ASSERT_NE(draw(16), nullptr); // 256 px
+    ASSERT_NE(draw(20), nullptr); // 400 px
+    ASSERT_NE(draw(16), nullptr); // drawn again: now the most recent
+    ASSERT_NE(draw(23), nullptr); // 529 px: 20 x 20 must go
     EXPECT_LE(cache.byteCount(), 4000);
     EXPECT_EQ(cache.entryCount(), 2u);
     EXPECT_EQ(cache.rasterisations(), 3);
-    cache.texture(red, 16, 16);
+    draw(16);
     EXPECT_EQ(cache.rasterisations(), 3);
-    cache.texture(red, 20, 20);
+    draw(20);
     EXPECT_EQ(cache.rasterisations(), 4);
+    EXPECT_LE(cache.byteCount(), 4000);
+
+    // What a frame draws stays over the budget, into the next frame too: dropped, it would be
+    // made again every frame.
+    cache.beginFrame();
+    for (const int size : {16, 20, 23, 26}) {
+        ASSERT_NE(cache.texture(red, size, size), nullptr);
+    }
+    EXPECT_EQ(cache.entryCount(), 4u);
+    EXPECT_EQ(cache.rasterisations(), 6);
+    draw(16);
+    EXPECT_EQ(cache.entryCount(), 4u);
+    draw(16);
     EXPECT_LE(cache.byteCount(), 4000);
 }
 
