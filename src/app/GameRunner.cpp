@@ -25,6 +25,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/AsyncStoreBackend.h"
 #include "platform/store/FileStoreBackend.h"
 
 namespace quakemor::app {
@@ -128,11 +129,16 @@ bool GameRunner::startPlatform(std::string& error)
         return false;
     }
     platform::PicturePreparer::Use(renderer_.get());
+    // Headless frames are screenshots and must be whole; in a window a frame never waits on
+    // a raster that workers are still making.
+    renderer_->setWaitForPictures(options_.headless);
     openAudio(assetDir);
 
     store_ = std::make_unique<platform::FileStoreBackend>(
         options_.dataDir.empty() ? platform::FileStoreBackend::DefaultDataDir() : fs::path(options_.dataDir));
-    SaveManager::SetBackend(store_.get());
+    // A save syncs to disk: it must not hold up the frame that asks for it.
+    saving_ = std::make_unique<platform::AsyncStoreBackend>(*store_);
+    SaveManager::SetBackend(saving_.get());
     // Only the folder comes from the option: the file is always levelNN.layout from the number.
     LayoutLoader::SetDirectory(options_.levelsDir);
 
@@ -304,6 +310,9 @@ void GameRunner::waitForNextTick()
 
 int GameRunner::finish()
 {
+    if (saving_) {
+        saving_->flush();
+    }
     if (!options_.statePath.empty()) {
         std::ofstream out(options_.statePath, std::ios::binary | std::ios::trunc);
         out << stateReportJson(*main_, ticks_, stats_);

@@ -16,6 +16,7 @@ class Main;
 }
 
 namespace quakemor::platform {
+class AsyncStoreBackend;
 class AudioBackend;
 class FileStoreBackend;
 class Renderer;
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<platform::Renderer> renderer_;
     std::unique_ptr<platform::AudioBackend> audio_;
     std::unique_ptr<platform::FileStoreBackend> store_;
+    std::unique_ptr<platform::AsyncStoreBackend> saving_; // writes store_ off the game thread
     std::shared_ptr<platform::Stage> stage_;
     std::unique_ptr<Main> main_;
     std::unique_ptr<TestBot> bot_;

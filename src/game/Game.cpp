@@ -6,6 +6,8 @@
 #include "game_utils/SaveManager.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Trace.h"
+#include "platform/display/Stage.h"
+#include "platform/render/PicturePreparer.h"
 #include "platform/services/GameServices.h"
 #include "states/GameEndState.h"
 #include "states/GameEntryState.h"
@@ -89,6 +91,10 @@ void Game::changeState(std::unique_ptr<IState> screen)
     }
     currentState_ = std::move(screen);
     currentState_->enterState(*this);
+    // Rasterised now, off the game thread, so that no tick in play waits on a picture.
+    if (Utils::rootStage != nullptr) {
+        platform::PicturePreparer::Prepare(*Utils::rootStage, currentState_->classesShownLater(), Utils::GFX_SCALE);
+    }
 }
 
 void Game::setFadeOut(FadeKind kind)

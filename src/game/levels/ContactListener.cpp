@@ -45,7 +45,9 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse* impu
     }
     b2Fixture* fixtureA = contact->GetFixtureA();
     b2Fixture* fixtureB = contact->GetFixtureB();
-    if (Properties::Of(*fixtureA) == nullptr || Properties::Of(*fixtureB) == nullptr) {
+    const Properties* propA = Properties::Of(*fixtureA);
+    const Properties* propB = Properties::Of(*fixtureB);
+    if (propA == nullptr || propB == nullptr || !ContactRules::MayApply(*propA, *propB)) {
         return;
     }
     b2WorldManifold manifold;

@@ -5,6 +5,15 @@
 
 namespace quakemor {
 
+bool ContactRules::MayApply(const Properties& a, const Properties& b)
+{
+    // One side of every rule below.
+    const auto actor = [](const Properties& p) {
+        return p.isFist || p.isHead || p.isBelly || p.isWeapon || p.isEnemy || p.isBoss || p.isPunch;
+    };
+    return actor(a) || actor(b);
+}
+
 void ContactRules::Apply(const Side& a, const Side& b, double impulse, const b2Vec2& normal, ContactSink& sink)
 {
     if (a.prop == nullptr || b.prop == nullptr) {

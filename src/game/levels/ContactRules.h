@@ -27,6 +27,9 @@ public:
 
     /// impulse: the largest normal impulse over the manifold's points; normal: the contact's.
     static void Apply(const Side& a, const Side& b, double impulse, const b2Vec2& normal, ContactSink& sink);
+    /// False when no rule can act on the pair, whatever the impulse: most contacts of a
+    /// collapse (brick on brick, brick on the street), which then cost no manifold or boxes.
+    static bool MayApply(const Properties& a, const Properties& b);
 };
 
 } // namespace quakemor

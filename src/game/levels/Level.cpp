@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include <string_view>
+
 #include <box2d/b2_fixture.h>
 
 #include "Utils.h"
@@ -29,6 +31,7 @@
 #include "levels/destructions/WeaponsManager.h"
 #include "levels/items/ItemsManager.h"
 #include "platform/core/Random.h"
+#include "platform/art/ArtCatalogue.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Events.h"
 #include "platform/display/Stage.h"
@@ -107,6 +110,26 @@ void Level::initLevel()
                                                         [this](platform::MouseEvent& event) { mouseUpListener(event); });
     }
     built_ = true;
+}
+
+std::vector<std::string> Level::classesShownLater() const
+{
+    std::vector<std::string> classes{"FistSprite", "ElbowSprite", "ElbowBackSprite", "HitSprite", "PunchSprite",
+                                     "ItemSprite"};
+    const auto endsWith = [](const std::string& name, std::string_view end) {
+        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    for (const std::string& name : platform::ArtCatalogue::ClassNames()) {
+        const bool boss = name.rfind("Boss", 0) == 0;
+        if (boss && !variant_->bossTrigger) {
+            continue;
+        }
+        if (boss || endsWith(name, "EnemySprite") || endsWith(name, "BulletSprite") ||
+            name.find("ParticleSprite") != std::string::npos) {
+            classes.push_back(name);
+        }
+    }
+    return classes;
 }
 
 bool Level::WalkSwitch(double heroX, double punchX, int closestBuildingX)

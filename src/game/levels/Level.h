@@ -75,6 +75,9 @@ public:
     /// the nearest building's nearby bricks.
     static bool WalkSwitch(double heroX, double punchX, int closestBuildingX);
 
+    // Clip classes play creates in this level (enemies, bullets, particles, items, the monster's
+    // blows, the boss where it comes), for rasterising ahead.
+    std::vector<std::string> classesShownLater() const;
     int levelNumber() const { return variant_->number; }
     const LevelVariant& variant() const { return *variant_; }
     int frames() const { return frames_; }

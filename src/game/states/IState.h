@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace quakemor {
 
 class Game;
@@ -13,6 +16,8 @@ public:
     virtual void exitState(Game& game) = 0;
     // The class name, as the executable's state report gives it.
     virtual const char* className() const = 0;
+    // Clip classes the screen creates later in play, rasterised ahead with what it shows.
+    virtual std::vector<std::string> classesShownLater() const { return {}; }
 };
 
 } // namespace quakemor

@@ -70,6 +70,14 @@ double LevelState::SlideOutStep(double x, double rest, const SlideRule& rule)
 
 // ----------------------------------------------------------------------------- entering and leaving
 
+std::vector<std::string> LevelState::classesShownLater() const
+{
+    std::vector<std::string> classes = level_ ? level_->classesShownLater() : std::vector<std::string>{};
+    // The panels are made hidden now and slide in later.
+    classes.insert(classes.end(), {"PausePanel", "KaijuPanel", "LevelCompletePanel", "WhiteHudPanel"});
+    return classes;
+}
+
 void LevelState::enterState(Game& game)
 {
     // An unexpected level number plays level 1.

@@ -57,6 +57,7 @@ public:
     ~LevelState() override;
 
     void enterState(Game& game) override;
+    std::vector<std::string> classesShownLater() const override;
     void updateState(Game& game) override;
     void exitState(Game& game) override;
     const char* className() const override { return "LevelState"; }

@@ -1,6 +1,7 @@
 #include "platform/core/Trace.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace quakemor::platform {
@@ -11,10 +12,17 @@ std::function<void(std::string_view)>& sink()
     static std::function<void(std::string_view)> instance;
     return instance;
 }
+// The store's writer thread traces too.
+std::mutex& lineLock()
+{
+    static std::mutex instance;
+    return instance;
+}
 } // namespace
 
 void Trace(std::string_view line)
 {
+    const std::lock_guard lock(lineLock());
     if (sink()) {
         sink()(line);
         return;
@@ -22,6 +30,10 @@ void Trace(std::string_view line)
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-void SetTraceSink(std::function<void(std::string_view)> newSink) { sink() = std::move(newSink); }
+void SetTraceSink(std::function<void(std::string_view)> newSink)
+{
+    const std::lock_guard lock(lineLock());
+    sink() = std::move(newSink);
+}
 
 } // namespace quakemor::platform

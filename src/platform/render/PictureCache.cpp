@@ -1,16 +1,12 @@
 #include "platform/render/PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <fstream>
-#include <functional>
 #include <iterator>
 
-#include "platform/art/ArtCatalogue.h"
 #include "platform/core/Trace.h"
 
 namespace quakemor::platform {
@@ -19,53 +15,64 @@ namespace {
 
 // Even a renderer without a limit gets one: a single raster past this is not worth its memory.
 constexpr int LargestRaster = 8192;
-
-// nanosvg draws straight (not premultiplied) RGBA; a silhouette keeps only the alpha.
-void whiten(SDL_Surface& surface)
-{
-    auto* rows = static_cast<Uint8*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y) {
-        Uint8* pixel = rows + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-        for (int x = 0; x < surface.w; ++x, pixel += 4) {
-            pixel[0] = 255;
-            pixel[1] = 255;
-            pixel[2] = 255;
-        }
-    }
-}
+constexpr std::int64_t BytesPerPixel = 4;
 
 // Whole pixels, a whisker below counting as that pixel, as QuantiseUp does.
 int wholePixels(double pixels) { return static_cast<int>(std::max(std::ceil(std::min(pixels, 1.0e6) - 1.0e-3), 1.0)); }
 
 } // namespace
 
-std::size_t PictureCache::KeyHash::operator()(const Key& key) const
-{
-    std::size_t hash = std::hash<const void*>()(key.asset);
-    hash ^= (static_cast<std::size_t>(key.width) * 73856093u) ^ (static_cast<std::size_t>(key.height) * 19349663u);
-    return key.silhouette ? ~hash : hash;
-}
-
-PictureCache::PictureCache(SDL_Renderer* renderer, std::int64_t budgetPixels)
-    : renderer_(renderer), budgetPixels_(budgetPixels), maxTextureSize_(LargestRaster)
+PictureCache::PictureCache(SDL_Renderer* renderer, std::int64_t budgetBytes, int workers)
+    : renderer_(renderer), budgetBytes_(budgetBytes), maxTextureSize_(LargestRaster)
 {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         if (info.max_texture_width > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_width);
         if (info.max_texture_height > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_height);
+        streaming_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    if (workers > 0) {
+        rasteriser_ = std::make_unique<PictureRasteriser>(workers);
     }
 }
 
-PictureCache::~PictureCache() { clear(); }
+PictureCache::~PictureCache()
+{
+    // The workers stop first: then no job is being filled while its surface is freed.
+    rasteriser_.reset();
+    clear();
+}
 
 void PictureCache::clear()
 {
+    if (rasteriser_) {
+        rasteriser_->waitAll();
+    }
     for (Entry& entry : entries_) {
-        SDL_DestroyTexture(entry.texture);
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+        if (entry.job && entry.job->surface != nullptr) SDL_FreeSurface(entry.job->surface);
     }
     entries_.clear();
-    index_.clear();
-    pixels_ = 0;
+    byAsset_.clear();
+    bytes_ = 0;
+}
+
+int PictureCache::rasterisations() const
+{
+    return rasterisedHere_ + (rasteriser_ ? rasteriser_->rasterisations() : 0);
+}
+
+void PictureCache::beginFrame()
+{
+    ++frame_;
+    evictDownToBudget(entries_.end());
+}
+
+void PictureCache::finishPending()
+{
+    if (rasteriser_) {
+        rasteriser_->waitAll();
+    }
 }
 
 int PictureCache::QuantiseUp(double pixels)
@@ -95,178 +102,287 @@ SDL_Texture* PictureCache::silhouette(const std::shared_ptr<const PictureAsset>&
 SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
                                   double deviceHeight, bool silhouette)
 {
-    if (!asset) {
+    const EntryList::iterator entry = find(asset, deviceWidth, deviceHeight, silhouette);
+    if (entry == entries_.end()) {
         return nullptr;
     }
-    const int width = std::min(QuantiseUp(deviceWidth), maxTextureSize_);
-    const int height = std::min(QuantiseUp(deviceHeight), maxTextureSize_);
-    if (width == 0 || height == 0) {
-        return nullptr;
+    entry->drawnInFrame = frame_;
+    entries_.splice(entries_.begin(), entries_, entry);
+    if (entry->texture != nullptr) {
+        return entry->texture;
     }
-    const Key key{asset.get(), width, height, silhouette};
-    if (const auto found = index_.find(key); found != index_.end()) {
-        const EntryList::iterator entry = found->second;
-        if (!entry->owner.expired()) {
-            entries_.splice(entries_.begin(), entries_, entry);
-            return entry->texture;
+    if (rasteriser_ && !rasteriser_->done(entry->job)) {
+        if (!waiting_) {
+            rasteriser_->hurry(entry->job);
+            ++lateDraws_;
+            return standIn(*entry);
         }
+        rasteriser_->wait(entry->job);
+    }
+    if (!upload(entry)) {
+        return nullptr;
+    }
+    evictDownToBudget(entry);
+    return entry->texture;
+}
+
+void PictureCache::request(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
+                           double deviceHeight, bool silhouette)
+{
+    const EntryList::iterator entry = find(asset, deviceWidth, deviceHeight, silhouette);
+    if (entry == entries_.end()) {
+        return;
+    }
+    entry->drawnInFrame = frame_;
+    if (entry->job && rasteriser_) {
+        rasteriser_->hurry(entry->job);
+    }
+}
+
+PictureCache::EntryList::iterator PictureCache::find(const std::shared_ptr<const PictureAsset>& asset,
+                                                     double deviceWidth, double deviceHeight, bool silhouette)
+{
+    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0)) {
+        return entries_.end();
+    }
+    const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
+    const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
+    bool anyOther = false;
+    if (const EntryList::iterator serving = findServing(asset, width, height, silhouette, anyOther);
+        serving != entries_.end()) {
+        return serving;
+    }
+    if (broken(asset)) {
+        return entries_.end();
+    }
+    if (!anyOther) {
+        return begin(asset, {asset.get(), width, height, silhouette}, false);
+    }
+    return begin(asset,
+                 {asset.get(), std::min(QuantiseUp(width), maxTextureSize_), std::min(QuantiseUp(height), maxTextureSize_),
+                  silhouette},
+                 false);
+}
+
+PictureCache::EntryList::iterator PictureCache::findServing(const std::shared_ptr<const PictureAsset>& asset,
+                                                            int width, int height, bool silhouette, bool& anyOther)
+{
+    const auto found = byAsset_.find(asset.get());
+    if (found == byAsset_.end()) {
+        return entries_.end();
+    }
+    // A job holds its picture, so only a finished entry can have lost it (to a reloaded
+    // catalogue whose picture took the same address).
+    std::vector<EntryList::iterator> lost;
+    auto nearest = entries_.end(); // within a pixel: copied as it is
+    int nearestOff = 0;
+    auto covering = entries_.end(); // shrunk when drawn
+    for (const EntryList::iterator entry : found->second) {
+        if (entry->owner.expired()) {
+            lost.push_back(entry);
+            continue;
+        }
+        const Key& key = entry->key;
+        if (key.silhouette != silhouette) {
+            continue;
+        }
+        anyOther = true;
+        const int off = std::abs(key.width - width) + std::abs(key.height - height);
+        if (std::abs(key.width - width) <= 1 && std::abs(key.height - height) <= 1) {
+            if (nearest == entries_.end() || off < nearestOff) {
+                nearest = entry;
+                nearestOff = off;
+            }
+            continue;
+        }
+        const int widest = entry->prepared ? 2 * width : QuantiseUp(width);
+        const int tallest = entry->prepared ? 2 * height : QuantiseUp(height);
+        if (key.width >= width && key.height >= height && key.width <= widest && key.height <= tallest &&
+            (covering == entries_.end() || entry->bytes < covering->bytes)) {
+            covering = entry;
+        }
+    }
+    const EntryList::iterator best = nearest != entries_.end() ? nearest : covering;
+    for (const EntryList::iterator entry : lost) {
         evict(entry);
     }
-    if (const EntryList::iterator prepared =
-            findPrepared(asset.get(), std::min(wholePixels(deviceWidth), maxTextureSize_),
-                         std::min(wholePixels(deviceHeight), maxTextureSize_), silhouette);
-        prepared != entries_.end()) {
-        // Found at once next time.
-        prepared->aliases.push_back(key);
-        index_[key] = prepared;
-        entries_.splice(entries_.begin(), entries_, prepared);
-        return prepared->texture;
-    }
-    return make(asset, key, false);
+    return best;
 }
 
 void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
                            double deviceHeight, bool silhouette)
 {
-    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0)) {
+    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0) || broken(asset)) {
         return;
     }
     const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
     const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
-    if (findPrepared(asset.get(), width, height, silhouette) != entries_.end()) {
+    bool anyOther = false;
+    if (const EntryList::iterator serving = findServing(asset, width, height, silhouette, anyOther);
+        serving != entries_.end()) {
+        // Kept serving the smaller sizes a prepared raster serves.
+        serving->prepared = true;
         return;
     }
-    const Key key{asset.get(), width, height, silhouette};
-    if (const auto found = index_.find(key); found != index_.end()) {
-        found->second->prepared = true;
+    // Ahead of time only what fits: what is on screen must never be pushed out for it.
+    if (bytes_ + BytesPerPixel * width * height > budgetBytes_) {
         return;
     }
-    make(asset, key, true);
+    const EntryList::iterator entry = begin(asset, {asset.get(), width, height, silhouette}, true);
+    if (!rasteriser_ && upload(entry)) {
+        evictDownToBudget(entry);
+    }
 }
 
-PictureCache::EntryList::iterator PictureCache::findPrepared(const PictureAsset* asset, int width, int height,
-                                                             bool silhouette)
+SDL_Texture* PictureCache::standIn(const Entry& wanted)
 {
-    auto best = entries_.end();
-    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        const Key& key = entry->key;
-        if (!entry->prepared || key.asset != asset || key.silhouette != silhouette || entry->owner.expired() ||
-            key.width < width || key.height < height || key.width > 2 * width || key.height > 2 * height) {
-            continue;
-        }
-        if (best == entries_.end() || entry->pixels < best->pixels) {
-            best = entry;
-        }
-    }
-    return best;
-}
-
-SDL_Texture* PictureCache::make(const std::shared_ptr<const PictureAsset>& asset, const Key& key, bool prepared)
-{
-    if (const auto failed = broken_.find(asset.get()); failed != broken_.end()) {
-        if (!failed->second.expired()) {
-            return nullptr;
-        }
-        broken_.erase(failed);
-    }
-    bool unreadable = false;
-    SDL_Texture* made = rasterise(*asset, key.width, key.height, key.silhouette, unreadable);
-    if (made == nullptr) {
-        if (unreadable) {
-            broken_[asset.get()] = asset;
-        }
+    const auto found = byAsset_.find(wanted.key.asset);
+    if (found == byAsset_.end()) {
         return nullptr;
     }
+    const double wantedArea = double(wanted.key.width) * wanted.key.height;
+    Entry* best = nullptr;
+    double bestDistance = 0.0;
+    for (const EntryList::iterator entry : found->second) {
+        if (entry->texture == nullptr || entry->key.silhouette != wanted.key.silhouette || entry->owner.expired()) {
+            continue;
+        }
+        const double distance = std::abs(std::log(double(entry->key.width) * entry->key.height / wantedArea));
+        if (best == nullptr || distance < bestDistance) {
+            best = &*entry;
+            bestDistance = distance;
+        }
+    }
+    if (best == nullptr) {
+        return nullptr;
+    }
+    best->drawnInFrame = frame_;
+    return best->texture;
+}
+
+PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<const PictureAsset>& asset,
+                                                      const Key& key, bool prepared)
+{
+    auto job = std::make_shared<PictureRasteriser::Job>();
+    job->asset = asset;
+    job->width = key.width;
+    job->height = key.height;
+    job->silhouette = key.silhouette;
+    job->largest = maxTextureSize_;
+    Entry made;
+    made.key = key;
+    made.owner = asset;
+    made.job = job;
+    made.bytes = BytesPerPixel * key.width * key.height; // until the raster's own size is known
+    made.prepared = prepared;
+    // Made ahead, it yields to what has been drawn.
+    const EntryList::iterator entry = entries_.insert(prepared ? entries_.end() : entries_.begin(), std::move(made));
+    byAsset_[key.asset].push_back(entry);
+    bytes_ += entry->bytes;
+    if (rasteriser_) {
+        rasteriser_->submit(job, !prepared);
+    } else {
+        ++rasterisedHere_;
+        PictureRasteriser::Rasterise(*job);
+        job->state = PictureRasteriser::Job::State::Done;
+    }
+    return entry;
+}
+
+bool PictureCache::upload(EntryList::iterator entry)
+{
+    const PictureRasteriser::JobPtr job = std::move(entry->job);
+    const PictureAsset& asset = *job->asset;
+    SDL_Surface* surface = job->surface;
+    job->surface = nullptr;
+    SDL_Texture* made = nullptr;
+    if (surface == nullptr) {
+        if (job->unreadable) {
+            broken_[&asset] = job->asset;
+        }
+        if (reported_.insert(asset.fullPath).second) {
+            Trace("picture " + asset.path + " cannot be drawn: " + job->problem);
+        }
+    } else {
+        made = streaming_ ? streamingTexture(*surface) : SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (made == nullptr && reported_.insert(asset.fullPath).second) {
+            Trace("picture " + asset.path + " cannot be made a texture: " + SDL_GetError());
+        }
+    }
+    if (made == nullptr) {
+        evict(entry);
+        return false;
+    }
+    // A fully covered raster (a sky) is copied, not blended: several times faster. Drawn see-through, it blends.
+    SDL_SetTextureBlendMode(made, job->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(made, nullptr, nullptr, &textureWidth, &textureHeight);
-    entries_.push_front({key, asset, made, static_cast<std::int64_t>(textureWidth) * textureHeight, prepared});
-    index_[key] = entries_.begin();
-    pixels_ += entries_.front().pixels;
-    evictDownToBudget();
+    bytes_ -= entry->bytes;
+    entry->bytes = BytesPerPixel * textureWidth * textureHeight;
+    bytes_ += entry->bytes;
+    entry->texture = made;
+    return true;
+}
+
+SDL_Texture* PictureCache::streamingTexture(SDL_Surface& surface)
+{
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (made == nullptr || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) {
+        if (made != nullptr) SDL_DestroyTexture(made);
+        return SDL_CreateTextureFromSurface(renderer_, &surface);
+    }
+    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(made);
     return made;
 }
 
-SDL_Texture* PictureCache::rasterise(const PictureAsset& asset, int width, int height, bool silhouette,
-                                     bool& unreadable)
+bool PictureCache::broken(const std::shared_ptr<const PictureAsset>& asset)
 {
-    ++rasterisations_;
-    // SDL_image scales by the smaller of the two ratios; ask by the axis that needs more so the
-    // raster covers both (the other axis is then shrunk when drawn, never stretched).
-    int askWidth = width;
-    int askHeight = height;
-    if (asset.width > 0.0 && asset.height > 0.0) {
-        const double byWidth = width / asset.width;
-        const double byHeight = height / asset.height;
-        if (byWidth >= byHeight && asset.height * byWidth <= maxTextureSize_) {
-            askHeight = 0;
-        } else if (byHeight > byWidth && asset.width * byHeight <= maxTextureSize_) {
-            askWidth = 0;
-        }
+    const auto failed = broken_.find(asset.get());
+    if (failed == broken_.end()) {
+        return false;
     }
-    // Checked here as the catalogue checks it: SDL_image leaks what it parsed of an SVG without a size.
-    std::string text;
-    std::string problem;
-    if (std::ifstream in{asset.fullPath, std::ios::binary}) {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        double svgWidth = 0.0;
-        double svgHeight = 0.0;
-        if (!readSvgSize(text, svgWidth, svgHeight)) {
-            problem = "not an SVG with a width and height";
-        }
-    } else {
-        problem = "cannot be read";
+    if (!failed->second.expired()) {
+        return true;
     }
-    SDL_Surface* surface = nullptr;
-    if (problem.empty()) {
-        if (SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
-            surface = IMG_LoadSizedSVG_RW(source, askWidth, askHeight);
-            SDL_RWclose(source);
-        }
-        if (surface == nullptr) {
-            problem = SDL_GetError();
-        }
-    }
-    if (surface == nullptr) {
-        unreadable = true;
-        if (reported_.insert(asset.fullPath).second) {
-            Trace("picture " + asset.path + " cannot be drawn: " + problem);
-        }
-        return nullptr;
-    }
-    if (silhouette && SDL_LockSurface(surface) == 0) {
-        whiten(*surface);
-        SDL_UnlockSurface(surface);
-    }
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (made == nullptr) {
-        if (reported_.insert(asset.fullPath).second) {
-            Trace("picture " + asset.path + " cannot be made a texture: " + SDL_GetError());
-        }
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    return made;
+    broken_.erase(failed);
+    return false;
 }
 
 void PictureCache::evict(EntryList::iterator entry)
 {
-    SDL_DestroyTexture(entry->texture);
-    pixels_ -= entry->pixels;
-    index_.erase(entry->key);
-    for (const Key& alias : entry->aliases) {
-        index_.erase(alias);
+    if (entry->texture != nullptr) SDL_DestroyTexture(entry->texture);
+    if (entry->job && entry->job->surface != nullptr) SDL_FreeSurface(entry->job->surface);
+    bytes_ -= entry->bytes;
+    if (const auto found = byAsset_.find(entry->key.asset); found != byAsset_.end()) {
+        std::erase(found->second, entry);
+        if (found->second.empty()) {
+            byAsset_.erase(found);
+        }
     }
     entries_.erase(entry);
 }
 
-void PictureCache::evictDownToBudget()
+void PictureCache::evictDownToBudget(EntryList::iterator keep)
 {
-    // The raster just made stays, even alone over the budget.
-    while (pixels_ > budgetPixels_ && entries_.size() > 1) {
-        evict(std::prev(entries_.end()));
+    // What this frame and the last drew stays, even over the budget (a picture the last frame
+    // drew and this one has yet to draw would be made again, and so on every frame); so do
+    // rasters still being made.
+    auto entry = entries_.end();
+    while (bytes_ > budgetBytes_ && entry != entries_.begin()) {
+        --entry;
+        if (entry == keep || entry->drawnInFrame >= frame_ - 1 ||
+            (entry->job && rasteriser_ && !rasteriser_->done(entry->job))) {
+            continue;
+        }
+        evict(entry++);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/art/ArtCatalogue.h"
 #include "platform/display/DisplayContainer.h"
@@ -14,6 +15,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/TurnedBlit.h"
 
 namespace quakemor::platform {
 
@@ -24,6 +26,17 @@ constexpr double Pi = 3.14159265358979323846;
 Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0)); }
 
 bool nearlyZero(double value, double scale) { return std::abs(value) <= 1.0e-9 * scale; }
+
+// Rasters for several screens' worth of pictures: a level's street, its sprites at every
+// size they are drawn at, a panel over them.
+std::int64_t pictureBudget(int width, int height)
+{
+    constexpr std::int64_t MB = 1024 * 1024;
+    return std::clamp(std::int64_t(width) * height * 4 * 8, 32 * MB, 128 * MB);
+}
+
+// The machine's other cores, a few at most: the game thread keeps one.
+int rasterWorkers() { return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 3); }
 
 } // namespace
 
@@ -173,7 +186,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* rende
             SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         }
     }
-    pictures_ = std::make_unique<PictureCache>(renderer_);
+    pictures_ = std::make_unique<PictureCache>(renderer_, pictureBudget(width_, height_), rasterWorkers());
     text_ = std::make_unique<TextRenderer>(renderer_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -200,6 +213,17 @@ void Renderer::draw(const Stage& stage)
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const Rect screen{0.0, 0.0, double(width_), double(height_)};
+    pictures_->beginFrame();
+    const bool waiting = waitForPictures_ || waitNextDraw_;
+    waitNextDraw_ = false;
+    pictures_->setWaiting(waiting);
+    if (waiting) {
+        // Every raster this frame lacks is asked for before any is waited on, so the workers
+        // make them side by side.
+        gathering_ = true;
+        drawObject(stage, Matrix{}, 1.0, screen);
+        gathering_ = false;
+    }
     appliedClip_[0] = 0;
     appliedClip_[1] = 0;
     appliedClip_[2] = width_;
@@ -298,6 +322,10 @@ void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double 
         placement.bounds.intersected(clip).empty()) {
         return;
     }
+    if (gathering_) {
+        pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, false);
+        return;
+    }
     SDL_Texture* texture = pictures_->texture(picture.asset(), placement.deviceWidth, placement.deviceHeight);
     if (texture == nullptr) {
         return;
@@ -328,9 +356,16 @@ void Renderer::prepare(const DisplayObject& shown, const std::vector<std::string
     for (const std::string& name : classNames) {
         prepareClass(name, scale, 0, done);
     }
+    waitNextDraw_ = true;
 }
 
+void Renderer::finishPreparing() { pictures_->finishPending(); }
+
 int Renderer::rasterisations() const { return pictures_->rasterisations(); }
+
+int Renderer::lateDraws() const { return pictures_->lateDraws(); }
+
+std::int64_t Renderer::pictureBytes() const { return pictures_->byteCount(); }
 
 void Renderer::prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing)
 {
@@ -397,6 +432,9 @@ void Renderer::prepareClass(const std::string& className, double scale, int dept
 void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha, const Rect& clip,
                          std::uint32_t color)
 {
+    if (gathering_) {
+        return;
+    }
     const Rect local = shape.localBounds();
     const Uint8 r = Uint8(color >> 16), g = Uint8(color >> 8), b = Uint8(color), a = toByte(alpha);
     if (a == 0) {
@@ -427,7 +465,7 @@ void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha,
 void Renderer::drawText(const TextField& field, const Matrix& matrix, double alpha, const Rect& clip)
 {
     TextRenderer::Image image;
-    if (!text_->prepare(field, matrix.scaleY(), image)) {
+    if (gathering_ || !text_->prepare(field, matrix.scaleY(), image)) {
         return;
     }
     Placement placement;
@@ -471,6 +509,10 @@ void Renderer::drawSilhouette(const DisplayObject& object, const Matrix& matrix,
             placement.bounds.intersected(clip).empty()) {
             return;
         }
+        if (gathering_) {
+            pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            return;
+        }
         SDL_Texture* texture = pictures_->silhouette(picture.asset(), placement.deviceWidth, placement.deviceHeight);
         if (texture != nullptr) {
             SDL_SetTextureColorMod(texture, Uint8(color >> 16), Uint8(color >> 8), Uint8(color));
@@ -503,9 +545,21 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
         return;
     }
     SDL_SetTextureAlphaMod(texture, a);
+    if (placement.upright && surface_ != nullptr && pictures_->readableTextures() && shrunkALittle(texture, placement) &&
+        ownBlit(texture, placement, a)) {
+        return;
+    }
     if (placement.upright || placement.quarterTurn) {
+        // A raster copied without blending is blended when drawn see-through.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, texture, nullptr, &placement.target, placement.angle, &placement.center,
                           placement.flip);
+        if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        return;
+    }
+    if (surface_ != nullptr && pictures_->readableTextures() && ownBlit(texture, placement, a)) {
         return;
     }
     // Geometry takes its tint from the vertices, not from the texture's mods: move them there.
@@ -519,7 +573,64 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
         vertices[i] = {placement.corners[i], tint, uv[i]};
     }
     const int indices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+bool Renderer::shrunkALittle(SDL_Texture* texture, const Placement& placement)
+{
+    // Nearest samples look as SDL's smoothed ones only this close to the raster's own size.
+    int rasterWidth = 0;
+    int rasterHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight);
+    const auto close = [](float drawn, int raster) { return drawn < raster && drawn >= 0.9f * raster; };
+    return (close(placement.target.w, rasterWidth) || placement.target.w == float(rasterWidth)) &&
+           (close(placement.target.h, rasterHeight) || placement.target.h == float(rasterHeight)) &&
+           (placement.target.w != float(rasterWidth) || placement.target.h != float(rasterHeight));
+}
+
+bool Renderer::ownBlit(SDL_Texture* texture, const Placement& placement, Uint8 alpha)
+{
+    Uint32 format = 0;
+    int access = 0;
+    TurnedBlit blit;
+    if (SDL_QueryTexture(texture, &format, &access, &blit.width, &blit.height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    void* pixels = nullptr;
+    // What SDL queued must land first: the pixels are written under it.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &blit.pitch) != 0) {
+        return false;
+    }
+    blit.pixels = static_cast<const std::uint32_t*>(pixels);
+    if (placement.upright) {
+        const SDL_FRect& to = placement.target;
+        const bool acrossX = (placement.flip & SDL_FLIP_HORIZONTAL) != 0;
+        const bool acrossY = (placement.flip & SDL_FLIP_VERTICAL) != 0;
+        const float left = acrossX ? to.x + to.w : to.x;
+        const float right = acrossX ? to.x : to.x + to.w;
+        const float top = acrossY ? to.y + to.h : to.y;
+        const float bottom = acrossY ? to.y : to.y + to.h;
+        const float corners[3][2] = {{left, top}, {right, top}, {left, bottom}};
+        std::copy(&corners[0][0], &corners[0][0] + 6, &blit.corners[0][0]);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            blit.corners[i][0] = placement.corners[i].x;
+            blit.corners[i][1] = placement.corners[i].y;
+        }
+    }
+    std::copy(std::begin(appliedClip_), std::end(appliedClip_), blit.clip);
+    blit.alpha = alpha;
+    SDL_GetTextureColorMod(texture, &blit.red, &blit.green, &blit.blue);
+    blit.drawOnto(*surface_);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool Renderer::applyClip(const Rect& clip)

@@ -48,9 +48,20 @@ public:
     // Writes what draw drew last as a PNG of exactly width() x height() pixels.
     [[nodiscard]] bool savePng(const std::string& path, std::string& error);
 
+    // Rasterises ahead on worker threads; the next draw waits for what it shows.
     void prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale) override;
-    // How many SVG rasters were made so far.
+    // Waiting (the default), every draw shows each picture whole, waiting for its raster;
+    // not waiting (a window in play), a draw never waits on one: a picture whose raster is
+    // still being made shows another size of it, or nothing, for a frame or two. The draw
+    // after a prepare waits either way.
+    void setWaitForPictures(bool waiting) { waitForPictures_ = waiting; }
+    // Blocks until every raster asked for so far is made.
+    void finishPreparing();
+    // How many SVG rasters were made so far, on any thread.
     int rasterisations() const;
+    // Draws of a picture whose raster was not ready yet.
+    int lateDraws() const;
+    std::int64_t pictureBytes() const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -75,6 +86,11 @@ private:
     void prepareClass(const std::string& className, double scale, int depth,
                       std::set<std::pair<std::string, int>>& done);
     void copy(SDL_Texture* texture, const Placement& placement, double alpha, const Rect& clip);
+    // A turned or slightly shrunk picture drawn by our own blit onto the offscreen surface; false when the
+    // texture's pixels cannot be read, for SDL's geometry to draw it.
+    bool ownBlit(SDL_Texture* texture, const Placement& placement, std::uint8_t alpha);
+    // Drawn a little smaller than its raster, on one axis or both.
+    static bool shrunkALittle(SDL_Texture* texture, const Placement& placement);
     // Sets the clip rectangle in whole pixels; false when nothing of it is left.
     bool applyClip(const Rect& clip);
 
@@ -89,6 +105,10 @@ private:
     int height_;
     bool ownsVideo_;
     int appliedClip_[4] = {0, 0, 0, 0}; // x, y, width, height on the renderer now
+    bool waitForPictures_ = true;
+    bool waitNextDraw_ = true;
+    // Walking the tree only to ask for the rasters it shows, all at once, drawing nothing.
+    bool gathering_ = false;
 };
 
 } // namespace quakemor::platform

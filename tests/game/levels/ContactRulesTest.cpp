@@ -146,6 +146,18 @@ TEST(ContactRulesTest, ActTheSameWhicheverFixtureTheEngineListsFirst)
         const V reversed = c.expectedReversed == V{"same"} ? c.expected : c.expectedReversed;
         EXPECT_EQ(run(&right, rightFixture, 30, 40, &left, leftFixture, 10, 20, c.impulse, sink), reversed)
             << c.what << " (right first)";
+        // The listener skips pairs no rule may act on: never one that acts.
+        if (!c.expected.empty()) {
+            EXPECT_TRUE(ContactRules::MayApply(left, right) && ContactRules::MayApply(right, left)) << c.what;
+        }
+    }
+}
+
+TEST(ContactRulesTest, PairsOfPlainBricksAndGroundAreLeftAlone)
+{
+    for (const auto& [left, right] : std::vector<std::pair<const char*, const char*>>{
+             {"stone", "stone"}, {"metal hurt", "ground"}, {"stone debris", "glass"}, {"none", "tnt"}}) {
+        EXPECT_FALSE(ContactRules::MayApply(record(left), record(right))) << left << " / " << right;
     }
 }
 

@@ -221,6 +221,19 @@ TEST_F(RendererTest, DrawsTheTreeWithItsTransformsMasksAndAlpha)
              s.addChild(p);
          },
          {{32, 17, Red}, {27, 17, Red}, {37, 12, Black}, {27, 12, Black}, {32, 26, Black}}},
+        {"a turned picture at half alpha blends over what is under it",
+         [](Stage& s) {
+             auto under = picture("halves.svg", 0, 0);
+             under->scaleX = under->scaleY = 3.0;
+             s.addChild(under);
+             for (const Point at : {Point{20, 5}, Point{40, 35}}) {
+                 auto p = picture("red10.svg", at.x, at.y);
+                 p->rotation = 30.0;
+                 p->alpha = 0.5;
+                 s.addChild(p);
+             }
+         },
+         {{22, 12, {128, 128, 0}}, {42, 42, {128, 0, 0}}, {55, 36, Black}}},
         {"scaleY -1 mirrors the picture above its origin",
          [](Stage& s) {
              auto p = picture("red10.svg", 5, 20);
@@ -604,15 +617,21 @@ TEST_F(PictureCacheTest, NearbySizesShareOneRasterThatIsNeverSmallerThanDrawn)
 {
     PictureCache cache(renderer_);
     const auto circle = fixture("circle.svg");
-    SDL_Texture* first = cache.texture(circle, 100.4, 100.4);
+    SDL_Texture* first = cache.texture(circle, 103.9, 103.9);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(cache.texture(circle, 101.0, 101.0), first);
-    EXPECT_EQ(cache.texture(circle, 103.9, 103.9), first);
-    EXPECT_EQ(cache.rasterisations(), 1);
     int w = 0, h = 0;
     SDL_QueryTexture(first, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, 104);
-    EXPECT_GE(h, 104);
+    EXPECT_EQ(w, 104); // the first raster at the drawn size, copied as it is
+    EXPECT_EQ(cache.texture(circle, 101.0, 101.0), first);
+    EXPECT_EQ(cache.texture(circle, 100.4, 100.4), first);
+    EXPECT_EQ(cache.texture(circle, 104.6, 104.6), first); // a pixel off: copied as it is
+    EXPECT_EQ(cache.rasterisations(), 1);
+    // Larger, the size is changing: the next raster has room to grow.
+    SDL_Texture* grown = cache.texture(circle, 110.0, 110.0);
+    ASSERT_NE(grown, first);
+    SDL_QueryTexture(grown, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, PictureCache::QuantiseUp(110.0));
+    EXPECT_EQ(cache.texture(circle, 111.5, 111.5), grown);
 
     // Stretched wide: the raster covers the wider axis rather than being stretched up.
     SDL_Texture* wide = cache.texture(circle, 80.0, 20.0);
@@ -624,20 +643,38 @@ TEST_F(PictureCacheTest, NearbySizesShareOneRasterThatIsNeverSmallerThanDrawn)
 
 TEST_F(PictureCacheTest, DropsTheLeastRecentlyDrawnPastTheBudget)
 {
-    PictureCache cache(renderer_, 1000);
+    PictureCache cache(renderer_, 4000);
     const auto red = fixture("red10.svg");
-    ASSERT_NE(cache.texture(red, 20, 20), nullptr); // 400 px
-    ASSERT_NE(cache.texture(red, 21, 21), nullptr); // 441 px
-    ASSERT_NE(cache.texture(red, 20, 20), nullptr); // drawn again: now the most recent
-    ASSERT_NE(cache.texture(red, 22, 22), nullptr); // 484 px: 21 x 21 must go
-    EXPECT_LE(cache.pixelCount(), 1000);
+    // Each draw in a frame of its own.
+    const auto draw = [&](int size) {
+        cache.beginFrame();
+        return cache.texture(red, size, size);
+    };
+    ASSERT_NE(draw(16), nullptr); // 256 px
+    ASSERT_NE(draw(20), nullptr); // 400 px
+    ASSERT_NE(draw(16), nullptr); // drawn again: now the most recent
+    ASSERT_NE(draw(23), nullptr); // 529 px: 20 x 20 must go
+    EXPECT_LE(cache.byteCount(), 4000);
     EXPECT_EQ(cache.entryCount(), 2u);
     EXPECT_EQ(cache.rasterisations(), 3);
-    cache.texture(red, 20, 20);
+    draw(16);
     EXPECT_EQ(cache.rasterisations(), 3);
-    cache.texture(red, 21, 21);
+    draw(20);
     EXPECT_EQ(cache.rasterisations(), 4);
-    EXPECT_LE(cache.pixelCount(), 1000);
+    EXPECT_LE(cache.byteCount(), 4000);
+
+    // What a frame draws stays over the budget, into the next frame too: dropped, it would be
+    // made again every frame.
+    cache.beginFrame();
+    for (const int size : {16, 20, 23, 26}) {
+        ASSERT_NE(cache.texture(red, size, size), nullptr);
+    }
+    EXPECT_EQ(cache.entryCount(), 4u);
+    EXPECT_EQ(cache.rasterisations(), 6);
+    draw(16);
+    EXPECT_EQ(cache.entryCount(), 4u);
+    draw(16);
+    EXPECT_LE(cache.byteCount(), 4000);
 }
 
 TEST_F(PictureCacheTest, SilhouetteKeepsTheShapeInWhite)
@@ -697,6 +734,7 @@ TEST_F(RendererTest, PreparingAScreenAndItsClassesLeavesNothingToRasteriseWhenDr
     backdrop->visible = false; // shown later
     stage.addChild(backdrop);
     renderer->prepare(stage, {"Pair"}, 1.5);
+    renderer->finishPreparing();
     const int prepared = renderer->rasterisations();
     EXPECT_GT(prepared, 0);
 
@@ -710,6 +748,64 @@ TEST_F(RendererTest, PreparingAScreenAndItsClassesLeavesNothingToRasteriseWhenDr
     }
     EXPECT_EQ(renderer->rasterisations(), prepared);
     ArtCatalogue::Clear();
+}
+
+} // namespace
+} // namespace quakemor::platform
+
+namespace quakemor::platform {
+namespace {
+
+TEST_F(PictureCacheTest, WithWorkersADrawThatDoesNotWaitShowsAnotherSizeOrNothingUntilItsRasterIsMade)
+{
+    PictureCache cache(renderer_, PictureCache::DefaultBudgetBytes, 2);
+    const auto circle = fixture("circle.svg");
+    cache.setWaiting(false);
+    // Large rasters, so that the workers cannot be done before the draw looks.
+    EXPECT_EQ(cache.texture(circle, 1200, 1200), nullptr); // asked for, not made here
+    cache.finishPending();
+    SDL_Texture* small = cache.texture(circle, 1200, 1200);
+    ASSERT_NE(small, nullptr);
+    // A larger size, not made yet: the small raster stands in, drawn larger.
+    EXPECT_EQ(cache.texture(circle, 3000, 3000), small);
+    EXPECT_EQ(cache.lateDraws(), 2);
+    cache.finishPending();
+    SDL_Texture* large = cache.texture(circle, 3000, 3000);
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large, small);
+    EXPECT_EQ(cache.rasterisations(), 2);
+
+    // Waiting, a miss gets its own raster at once, made by the workers all the same.
+    cache.setWaiting(true);
+    SDL_Texture* waited = cache.silhouette(circle, 60, 60);
+    EXPECT_NE(waited, nullptr);
+    EXPECT_EQ(cache.lateDraws(), 2);
+    // A broken picture is still tried once and then left alone.
+    const auto broken = fixture("missing.svg", 10, 10);
+    EXPECT_EQ(cache.texture(broken, 10, 10), nullptr);
+    EXPECT_EQ(cache.texture(broken, 20, 20), nullptr);
+    EXPECT_EQ(cache.rasterisations(), 4);
+}
+
+TEST_F(RendererTest, InPlayADrawNeverWaitsForARasterButTheFrameAfterAPrepareIsWhole)
+{
+    std::string error;
+    auto renderer = Renderer::CreateOffscreen(64, 64, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->setWaitForPictures(false);
+    Stage stage(64, 64);
+    stage.addChild(picture("red10.svg", 5, 5));
+    renderer->prepare(stage, {}, 1.0);
+    EXPECT_TRUE(near(drawAndRead(*renderer, stage).at(8, 8), Red)) << "the first frame of a screen waits";
+
+    // Shown later in play, at a size nothing prepared: missing for a frame, then there.
+    auto later = picture("red10.svg", 30, 30);
+    later->scaleX = later->scaleY = 200.0; // large, so not made before the draw looks
+    stage.addChild(later);
+    EXPECT_TRUE(near(drawAndRead(*renderer, stage).at(40, 40), Black));
+    EXPECT_EQ(renderer->lateDraws(), 1);
+    renderer->finishPreparing();
+    EXPECT_TRUE(near(drawAndRead(*renderer, stage).at(40, 40), Red));
 }
 
 } // namespace
