@@ -37,7 +37,7 @@ using namespace quakemor;
 
 namespace {
 
-constexpr int WARM_UP = 10;
+constexpr int WARM_UP = 40; // the picture cache and the allocator fill to where they stay
 constexpr int PLAY_TICKS = 90;       // 3 s of play before each loss
 constexpr int MAX_RESTART_TICKS = 600; // the fade and the new level, with room to spare
 constexpr double MAX_GROWTH = 0.05;
