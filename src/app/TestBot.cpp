@@ -5,7 +5,6 @@
 #include <box2d/b2_world.h>
 
 #include <cmath>
-#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
