@@ -66,23 +66,30 @@ void LevelData::fillTiles(const std::vector<std::unique_ptr<Building>>& building
         if (!building) {
             continue;
         }
-        for (const auto& brick : building->bricks) {
-            if (!brick || brick->fixture == nullptr) {
+        const std::vector<GridCell>& known = building->brickCells();
+        for (std::size_t i = 0; i < building->bricks.size(); ++i) {
+            const Brick* brick = building->bricks[i].get();
+            if (brick == nullptr || brick->fixture == nullptr) {
                 continue;
             }
-            // The centre goes to a whole pixel first, so a corner-centred 32 px brick that lands a
-            // hair below a cell line still marks the right cells.
-            const platform::Point centre = brick->centre();
-            const int column = platform::truncateToInt(platform::roundHalfUp(centre.x) / 16.0);
-            const int row = platform::truncateToInt(platform::roundHalfUp(centre.y) / 16.0);
-            setTile(row, column, BRICK_CELL);
+            const GridCell cell = i < known.size() ? known[i] : CellOf(*brick);
+            setTile(cell.row, cell.column, BRICK_CELL);
             if (brick->SIZE == 32) {
-                setTile(row, column - 1, BRICK_CELL);
-                setTile(row - 1, column - 1, BRICK_CELL);
-                setTile(row - 1, column, BRICK_CELL);
+                setTile(cell.row, cell.column - 1, BRICK_CELL);
+                setTile(cell.row - 1, cell.column - 1, BRICK_CELL);
+                setTile(cell.row - 1, cell.column, BRICK_CELL);
             }
         }
     }
+}
+
+GridCell LevelData::CellOf(const Brick& brick)
+{
+    // The centre goes to a whole pixel first, so a corner-centred 32 px brick that lands a
+    // hair below a cell line still marks the right cells.
+    const platform::Point centre = brick.centre();
+    return {platform::truncateToInt(platform::roundHalfUp(centre.x) / 16.0),
+            platform::truncateToInt(platform::roundHalfUp(centre.y) / 16.0)};
 }
 
 void LevelData::setTile(int row, int column, int value)

@@ -5,12 +5,14 @@
 
 #include "levels/ScriptManager.h"
 #include "levels/buildings/Properties.h"
+#include "levels/buildings/floodfills/LabelGrid.h"
 
 class b2Body;
 class b2Fixture;
 
 namespace quakemor {
 
+class Brick;
 class Building;
 class Level;
 
@@ -37,6 +39,9 @@ public:
     void updateTiles();
     /// Ground rows, then the given buildings' bricks.
     void fillTiles(const std::vector<std::unique_ptr<Building>>& buildings);
+    /// The cell a brick's centre lies in, the centre taken to a whole pixel first; a 32 px
+    /// brick also covers the cells left of and above it.
+    [[nodiscard]] static GridCell CellOf(const Brick& brick);
     [[nodiscard]] b2Body* createSolidArea(int type, double x, double y, double halfWidth, double halfHeight,
                                           double angle);
     void destroyLevelData();

@@ -7,21 +7,6 @@
 
 namespace quakemor::platform {
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
-
-int truncateToInt(double value)
-{
-    if (!std::isfinite(value)) {
-        return 0;
-    }
-    const double truncated = std::trunc(value);
-    if (truncated < static_cast<double>(std::numeric_limits<int>::min()) ||
-        truncated > static_cast<double>(std::numeric_limits<int>::max())) {
-        return 0;
-    }
-    return static_cast<int>(truncated);
-}
-
 namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

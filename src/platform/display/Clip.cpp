@@ -42,24 +42,38 @@ Clip::Clip(std::shared_ptr<const ClipClass> definition)
     : DisplayContainer(DisplayKind::Clip), definition_(std::move(definition))
 {
     layerObjects_.resize(definition_->layers.size());
+    if (totalFrames() > 1) {
+        addTicking(1); // made playing
+    }
     landOn(1);
+}
+
+void Clip::setPlaying(bool playing)
+{
+    if (playing == playing_) {
+        return;
+    }
+    playing_ = playing;
+    if (totalFrames() > 1) {
+        addTicking(playing ? 1 : -1);
+    }
 }
 
 void Clip::gotoAndPlay(int frame)
 {
-    playing_ = true;
+    setPlaying(true);
     landOn(frame);
 }
 
 void Clip::gotoAndStop(int frame)
 {
-    playing_ = false;
+    setPlaying(false);
     landOn(frame);
 }
 
 void Clip::nextFrame()
 {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ < totalFrames()) {
         landOn(currentFrame_ + 1);
     }
@@ -67,7 +81,7 @@ void Clip::nextFrame()
 
 void Clip::prevFrame()
 {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ > 1) {
         landOn(currentFrame_ - 1);
     }
@@ -101,14 +115,14 @@ void Clip::landOn(int frame)
     ++actionDepth_;
     switch (action->second.kind) {
     case FrameAction::Kind::Stop:
-        playing_ = false;
+        setPlaying(false);
         break;
     case FrameAction::Kind::GotoAndPlay:
-        playing_ = true;
+        setPlaying(true);
         landOn(action->second.frame);
         break;
     case FrameAction::Kind::GotoAndStop:
-        playing_ = false;
+        setPlaying(false);
         landOn(action->second.frame);
         break;
     }

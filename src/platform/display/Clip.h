@@ -26,8 +26,8 @@ public:
     int totalFrames() const { return definition_->totalFrames; }
     bool isPlaying() const { return playing_; }
 
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
     void nextFrame();
@@ -40,6 +40,7 @@ public:
     ClipPtr clip(std::string_view childName) const;
 
 private:
+    void setPlaying(bool playing);
     void landOn(int frame);
     void syncTimeline();
     void place(DisplayObject& object, const TimelineLayer& layer, bool created) const;

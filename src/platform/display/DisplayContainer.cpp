@@ -12,6 +12,22 @@ DisplayContainer::~DisplayContainer()
     }
 }
 
+int DisplayContainer::TickingIn(const DisplayObject& object)
+{
+    const bool container = object.kind() == DisplayKind::Container || object.kind() == DisplayKind::Clip;
+    return container ? static_cast<const DisplayContainer&>(object).tickingClips_ : 0;
+}
+
+void DisplayContainer::addTicking(int delta)
+{
+    if (delta == 0) {
+        return;
+    }
+    for (DisplayContainer* node = this; node != nullptr; node = node->parent_) {
+        node->tickingClips_ += delta;
+    }
+}
+
 void DisplayContainer::addChild(const DisplayObjectPtr& child) { addChildAt(child, numChildren()); }
 
 void DisplayContainer::addChildAt(const DisplayObjectPtr& child, int index)
@@ -26,6 +42,7 @@ void DisplayContainer::addChildAt(const DisplayObjectPtr& child, int index)
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
     keep->parent_ = this;
+    addTicking(TickingIn(*keep));
 }
 
 void DisplayContainer::addChildrenAt(const std::vector<DisplayObjectPtr>& children, int index)
@@ -33,14 +50,18 @@ void DisplayContainer::addChildrenAt(const std::vector<DisplayObjectPtr>& childr
     std::vector<DisplayObjectPtr> added;
     added.reserve(children.size());
     std::unordered_set<const DisplayObject*> ownMoved; // taken out of this list in one pass below
+    int ticking = 0;
     for (const DisplayObjectPtr& child : children) {
         if (!child || child.get() == this) {
             continue;
         }
         if (child->parent_ == this) {
             ownMoved.insert(child.get());
-        } else if (child->parent_ != nullptr) {
-            child->parent_->removeChild(child.get());
+        } else {
+            if (child->parent_ != nullptr) {
+                child->parent_->removeChild(child.get());
+            }
+            ticking += TickingIn(*child);
         }
         child->parent_ = this;
         added.push_back(child);
@@ -50,6 +71,7 @@ void DisplayContainer::addChildrenAt(const std::vector<DisplayObjectPtr>& childr
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, added.begin(), added.end());
+    addTicking(ticking);
 }
 
 void DisplayContainer::removeChild(const DisplayObject* child)
@@ -68,15 +90,19 @@ void DisplayContainer::removeChildAt(int index)
     const DisplayObjectPtr child = children_[static_cast<std::size_t>(index)];
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
+    addTicking(-TickingIn(*child));
 }
 
 void DisplayContainer::removeAllChildren()
 {
     std::vector<DisplayObjectPtr> old;
     old.swap(children_);
+    int ticking = 0;
     for (const DisplayObjectPtr& child : old) {
         child->parent_ = nullptr;
+        ticking += TickingIn(*child);
     }
+    addTicking(-ticking);
 }
 
 void DisplayContainer::setChildIndex(const DisplayObject* child, int index)
@@ -89,14 +115,19 @@ void DisplayContainer::setChildIndex(const DisplayObject* child, int index)
     if (index == current) {
         return;
     }
-    DisplayObjectPtr keep = children_[static_cast<std::size_t>(current)];
-    children_.erase(children_.begin() + current);
-    children_.insert(children_.begin() + index, std::move(keep));
+    const auto from = children_.begin() + current;
+    const auto to = children_.begin() + index;
+    if (index > current) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
 }
 
 int DisplayContainer::getChildIndex(const DisplayObject* child) const
 {
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    // From the top down: what moves and goes in play (particles, shots) is stacked last.
+    for (std::size_t i = children_.size(); i-- > 0;) {
         if (children_[i].get() == child) {
             return static_cast<int>(i);
         }

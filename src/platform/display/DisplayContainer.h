@@ -35,12 +35,21 @@ public:
     // Searches the whole subtree, depth first.
     DisplayObjectPtr findByName(std::string_view childName) const;
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
+    // Playing clips of more than one frame in this subtree, this one included: the tick's
+    // advance walks only the branches that hold one, not every brick of a street.
+    int tickingClips() const { return tickingClips_; }
 
     Rect localBounds() const override;
 
 protected:
     explicit DisplayContainer(DisplayKind kind) : DisplayObject(kind) {}
+    // Adds to the count of this container and every one above it.
+    void addTicking(int delta);
     std::vector<DisplayObjectPtr> children_;
+
+private:
+    static int TickingIn(const DisplayObject& object);
+    int tickingClips_ = 0;
 };
 
 using DisplayContainerPtr = std::shared_ptr<DisplayContainer>;

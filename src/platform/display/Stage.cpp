@@ -7,19 +7,26 @@ namespace quakemor::platform {
 namespace {
 
 // The clips whose playhead moves this tick: playing, with more than one frame. A stopped or
-// one-frame clip is left out (a brick is one), but its children are still visited.
+// one-frame clip is left out (a brick is one), but its children are still visited; a branch
+// that holds no such clip is not entered.
 void collectClips(const DisplayContainer& container, std::vector<std::shared_ptr<Clip>>& out)
 {
     for (const DisplayObjectPtr& child : container.children()) {
-        if (child->kind() == DisplayKind::Clip) {
+        const DisplayKind kind = child->kind();
+        if (kind != DisplayKind::Clip && kind != DisplayKind::Container) {
+            continue;
+        }
+        const auto& inner = static_cast<const DisplayContainer&>(*child);
+        if (inner.tickingClips() == 0) {
+            continue;
+        }
+        if (kind == DisplayKind::Clip) {
             const auto& clip = static_cast<const Clip&>(*child);
             if (clip.isPlaying() && clip.totalFrames() > 1) {
                 out.push_back(std::static_pointer_cast<Clip>(child));
             }
         }
-        if (child->kind() == DisplayKind::Clip || child->kind() == DisplayKind::Container) {
-            collectClips(static_cast<const DisplayContainer&>(*child), out);
-        }
+        collectClips(inner, out);
     }
 }
 

@@ -88,6 +88,138 @@ TEST_F(ClipTest, ClipsOffTheTreeDoNotMoveButHiddenOnesDo)
     EXPECT_EQ(hidden->currentFrame(), 2);
 }
 
+// The advance walks only branches whose count says they hold a ticking clip, so the counts
+// must follow every change of the tree and of playing, in any order.
+int countTicking(const DisplayContainer& container)
+{
+    int count = 0;
+    if (container.kind() == DisplayKind::Clip) {
+        const auto& clip = static_cast<const Clip&>(container);
+        count += clip.isPlaying() && clip.totalFrames() > 1 ? 1 : 0;
+    }
+    for (const DisplayObjectPtr& child : container.children()) {
+        if (child->kind() == DisplayKind::Clip || child->kind() == DisplayKind::Container) {
+            count += countTicking(static_cast<const DisplayContainer&>(*child));
+        }
+    }
+    return count;
+}
+
+void expectCountsHold(const DisplayContainer& container, const std::string& step)
+{
+    EXPECT_EQ(container.tickingClips(), countTicking(container)) << step;
+    for (const DisplayObjectPtr& child : container.children()) {
+        if (child->kind() == DisplayKind::Clip || child->kind() == DisplayKind::Container) {
+            expectCountsHold(static_cast<const DisplayContainer&>(*child), step);
+        }
+    }
+}
+
+TEST_F(ClipTest, TickingCountsFollowTreeAndPlayingChanges)
+{
+    const std::vector<std::string> classes = {"Looping", "Stopper", "Jumper", "Parent"};
+    std::vector<DisplayContainerPtr> nodes = {stage};
+    std::vector<ClipPtr> clips;
+    for (int i = 0; i < 3; ++i) {
+        nodes.push_back(std::make_shared<DisplayContainer>());
+    }
+    unsigned state = 12345;
+    const auto next = [&state](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const unsigned op = next(8);
+        const std::string what = "step " + std::to_string(step) + " op " + std::to_string(op);
+        DisplayContainerPtr into = nodes[next(static_cast<unsigned>(nodes.size()))];
+        if (op == 0 || clips.empty()) {
+            ClipPtr clip = ArtCatalogue::Create(classes[next(4)]);
+            clips.push_back(clip);
+            nodes.push_back(clip);
+            into->addChild(clip);
+        } else {
+            const ClipPtr clip = clips[next(static_cast<unsigned>(clips.size()))];
+            const DisplayContainerPtr other = nodes[1 + next(3)];
+            if (clip->contains(into.get()) || other->contains(into.get())) {
+                continue; // no cycles
+            }
+            switch (op) {
+            case 1: into->addChildAt(clip, 0); break;
+            case 2: clip->removeFromParent(); break;
+            case 3: clip->stop(); break;
+            case 4: clip->play(); break;
+            case 5: clip->gotoAndStop(static_cast<int>(next(6)) + 1); break;
+            case 6: into->addChildrenAt({clip, other}, 0); break;
+            default: stage->advanceClips(); break;
+            }
+        }
+        if (next(40) == 0) {
+            nodes[1 + next(3)]->removeAllChildren();
+        }
+        expectCountsHold(*stage, what);
+        for (const DisplayContainerPtr& node : nodes) {
+            if (node->parent() == nullptr) expectCountsHold(*node, what);
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST_F(ClipTest, AStoppedClipDeepInTheTreeMovesAgainWhenPlayed)
+{
+    auto outer = std::make_shared<DisplayContainer>();
+    auto inner = std::make_shared<DisplayContainer>();
+    stage->addChild(outer);
+    outer->addChild(inner);
+    ClipPtr clip = ArtCatalogue::Create("Looping");
+    clip->stop();
+    inner->addChild(clip);
+    stage->advanceClips();
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(stage->tickingClips(), 0);
+    clip->play();
+    stage->advanceClips();
+    EXPECT_EQ(clip->currentFrame(), 2);
+    // Moved out and back under a stopped clip of another class, it still moves.
+    ClipPtr holder = ArtCatalogue::Create("Stopper");
+    holder->stop();
+    stage->addChild(holder);
+    holder->addChild(clip);
+    stage->advanceClips();
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(inner->tickingClips(), 0);
+}
+
+TEST(DisplayContainerTest, SetChildIndexMovesOneChildAndKeepsTheOthersInOrder)
+{
+    struct Case {
+        int from;
+        int to;
+        std::string order;
+    };
+    const Case cases[] = {{0, 4, "bcdea"}, {4, 0, "eabcd"}, {1, 3, "acdbe"}, {3, 1, "adbce"},
+                          {2, 2, "abcde"}, {0, 99, "bcdea"}, {4, -5, "eabcd"}};
+    for (const Case& c : cases) {
+        DisplayContainer container;
+        std::vector<DisplayObjectPtr> made;
+        for (char name : std::string("abcde")) {
+            auto child = std::make_shared<DisplayContainer>();
+            child->name = std::string(1, name);
+            container.addChild(child);
+            made.push_back(child);
+        }
+        container.setChildIndex(made[static_cast<std::size_t>(c.from)].get(), c.to);
+        std::string order;
+        for (const DisplayObjectPtr& child : container.children()) {
+            order += child->name;
+        }
+        EXPECT_EQ(order, c.order) << c.from << " to " << c.to;
+        EXPECT_EQ(container.getChildIndex(made[static_cast<std::size_t>(c.from)].get()),
+                  static_cast<int>(c.order.find(made[static_cast<std::size_t>(c.from)]->name)));
+    }
+}
+
 TEST_F(ClipTest, NamedChildrenExistOnlyInTheirFrameRange)
 {
     ClipPtr parent = ArtCatalogue::Create("Parent");

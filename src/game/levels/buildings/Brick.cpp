@@ -114,9 +114,13 @@ platform::Point Brick::unturnedCentre() const
 void Brick::refreshSpriteAccordingToProperties()
 {
     const int frame = prop && prop->energy < DAMAGED_BELOW ? 2 : 1;
-    if (sprite && sprite->currentFrame() != frame) {
+    if (!sprite || frame == shownFrame_) {
+        return;
+    }
+    if (sprite->currentFrame() != frame) {
         sprite->gotoAndStop(frame);
     }
+    shownFrame_ = frame;
 }
 
 void Brick::update()

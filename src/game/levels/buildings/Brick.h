@@ -92,6 +92,7 @@ private:
     // A building's body never moves, so its bricks' centres are read once.
     bool onStaticBody_ = false;
     platform::Point staticCentre_;
+    int shownFrame_ = 0; // the sprite's frame as last set, read without touching the sprite
 };
 
 } // namespace quakemor

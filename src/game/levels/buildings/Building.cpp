@@ -112,6 +112,7 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
                     brick->prop->energy = energyFromName(element.name);
                     brick->refreshSpriteAccordingToProperties();
                 }
+                brickCells_.push_back(LevelData::CellOf(*brick));
                 bricks.push_back(std::move(brick));
                 element.visible = false;
             } else if (LayoutSymbols::IsBasement(element.symbol)) {
@@ -361,8 +362,14 @@ void Building::updateScreenPosition(const Camera& camera)
         shakeIndex = (shakeIndex + 1) % static_cast<int>(shiftValues.size());
         shift = shiftValues[static_cast<std::size_t>(shakeIndex)];
     }
-    for (const auto& brick : bricks) {
-        if (brick) brick->updateScreenPosition(camera, shift);
+    if (!placed_ || camera.x() != placedCameraX_ || camera.y() != placedCameraY_ || shift != placedShift_) {
+        for (const auto& brick : bricks) {
+            if (brick) brick->updateScreenPosition(camera, shift);
+        }
+        placed_ = true;
+        placedCameraX_ = camera.x();
+        placedCameraY_ = camera.y();
+        placedShift_ = shift;
     }
     if (basementSprite) {
         basementSprite->x = xPos - camera.x() + shift;

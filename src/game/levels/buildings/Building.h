@@ -45,6 +45,10 @@ public:
     void updateScreenPosition(const Camera& camera);
     void destroyBuilding();
 
+    /// The grid cell of each brick it was made with, by slot (its body never moves, so
+    /// they are read once); empty for a building whose bricks were added by hand.
+    const std::vector<GridCell>& brickCells() const { return brickCells_; }
+
     /// The item index for n bricks lost in one frame (0: none).
     [[nodiscard]] static int LossIndex(int lost);
 
@@ -66,6 +70,13 @@ public:
 
 private:
     platform::Rect bricksBounds_; // the boxes of the bricks it was made with, px
+    std::vector<GridCell> brickCells_;
+    // Where the bricks were last placed on screen from: the body never moves, so while the
+    // camera and the shake stand still no brick's place changes.
+    bool placed_ = false;
+    double placedCameraX_ = 0.0;
+    double placedCameraY_ = 0.0;
+    double placedShift_ = 0.0;
     void cutOffPieces();
     void takeOff(Brick& brick);
     void collapse();
