@@ -107,6 +107,10 @@ void DisplayContainer::removeAllChildren()
 
 void DisplayContainer::setChildIndex(const DisplayObject* child, int index)
 {
+    // Sprites sent to the bottom or the top every frame are mostly there already.
+    if (!children_.empty() && children_[static_cast<std::size_t>(std::clamp(index, 0, numChildren() - 1))].get() == child) {
+        return;
+    }
     const int current = getChildIndex(child);
     if (current < 0) {
         return;
@@ -126,10 +130,15 @@ void DisplayContainer::setChildIndex(const DisplayObject* child, int index)
 
 int DisplayContainer::getChildIndex(const DisplayObject* child) const
 {
-    // From the top down: what moves and goes in play (particles, shots) is stacked last.
-    for (std::size_t i = children_.size(); i-- > 0;) {
-        if (children_[i].get() == child) {
-            return static_cast<int>(i);
+    // From both ends at once: what play moves about is stacked at the top or the bottom.
+    const std::size_t count = children_.size();
+    for (std::size_t low = 0, high = count; low < high; ++low) {
+        if (children_[low].get() == child) {
+            return static_cast<int>(low);
+        }
+        --high;
+        if (high > low && children_[high].get() == child) {
+            return static_cast<int>(high);
         }
     }
     return -1;

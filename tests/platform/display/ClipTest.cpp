@@ -220,6 +220,23 @@ TEST(DisplayContainerTest, SetChildIndexMovesOneChildAndKeepsTheOthersInOrder)
     }
 }
 
+TEST(DisplayContainerTest, GetChildIndexFindsEveryPlaceAndNothingElse)
+{
+    for (int size = 0; size <= 6; ++size) {
+        DisplayContainer container;
+        std::vector<DisplayObjectPtr> made;
+        for (int i = 0; i < size; ++i) {
+            made.push_back(std::make_shared<DisplayContainer>());
+            container.addChild(made.back());
+        }
+        for (int i = 0; i < size; ++i) {
+            EXPECT_EQ(container.getChildIndex(made[static_cast<std::size_t>(i)].get()), i) << size;
+        }
+        const DisplayContainer stranger;
+        EXPECT_EQ(container.getChildIndex(&stranger), -1) << size;
+    }
+}
+
 TEST_F(ClipTest, NamedChildrenExistOnlyInTheirFrameRange)
 {
     ClipPtr parent = ArtCatalogue::Create("Parent");

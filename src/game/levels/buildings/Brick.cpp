@@ -174,12 +174,14 @@ void Brick::smallDamage()
 
 bool Brick::checkExplosionIntersection(const Explosion& explosion)
 {
-    if (doNotCheckExplosionNextCycle || !prop || prop->isMetal || fixture == nullptr) {
+    if (doNotCheckExplosionNextCycle || fixture == nullptr) {
         return false;
     }
+    // The place first: most bricks of a building are out of reach, and their records need not be read.
     const platform::Point at = centre();
     if (!Utils::CircleHitTest({static_cast<double>(explosion.origin.x), static_cast<double>(explosion.origin.y)},
-                              explosion.smallRadius, {at.x, at.y})) {
+                              explosion.smallRadius, {at.x, at.y}) ||
+        !prop || prop->isMetal) {
         return false;
     }
     prop->energy -= explosion.energy;
@@ -281,6 +283,12 @@ void Brick::updateScreenPosition(const Camera& camera, double shift)
         return;
     }
     const b2Body* body = fixture->GetBody();
+    const Placed now{body->GetPosition(), body->GetAngle(), camera.x(), camera.y(), shift, sprite.get()};
+    if (now.sprite == placed_.sprite && now.bodyAt == placed_.bodyAt && now.bodyAngle == placed_.bodyAngle &&
+        now.cameraX == placed_.cameraX && now.cameraY == placed_.cameraY && now.shift == placed_.shift) {
+        return;
+    }
+    placed_ = now;
     const platform::Point at =
         drawAtLocalPoint_ ? platform::toPixels(body->GetWorldPoint(localDrawPoint_)) : centre();
     sprite->x = at.x - camera.x() + shift;

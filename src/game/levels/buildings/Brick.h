@@ -93,6 +93,17 @@ private:
     bool onStaticBody_ = false;
     platform::Point staticCentre_;
     int shownFrame_ = 0; // the sprite's frame as last set, read without touching the sprite
+    // What the sprite was last placed from: a piece at rest under a still camera is not
+    // placed again (its box need not be worked out each frame).
+    struct Placed {
+        b2Vec2 bodyAt{0.0f, 0.0f};
+        float bodyAngle = 0.0f;
+        double cameraX = 0.0;
+        double cameraY = 0.0;
+        double shift = 0.0;
+        const platform::Clip* sprite = nullptr;
+    };
+    Placed placed_;
 };
 
 } // namespace quakemor
