@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "platform/art/ArtCatalogue.h"
@@ -141,6 +142,16 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
         if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Drawn as headless, into a surface in memory, and copied to the window's own pixels: no
+    // GL driver is loaded, which under software GL cost over 100 MB (its LLVM, its copies of the
+    // textures, its buffers). The hint keeps SDL from making those pixels a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window) != nullptr) {
+        std::string inMemoryError;
+        if (std::unique_ptr<Renderer> made = CreateInMemory(window, width, height, ownsVideo, inMemoryError)) {
+            return made;
+        }
+    }
     // No SDL_RENDERER_PRESENTVSYNC: the game loop paces itself at 30 ticks a second.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) {
@@ -161,6 +172,12 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, std::
         error = "the picture size must be positive";
         return nullptr;
     }
+    return CreateInMemory(nullptr, width, height, false, error);
+}
+
+std::unique_ptr<Renderer> Renderer::CreateInMemory(SDL_Window* window, int width, int height, bool ownsVideo,
+                                                   std::string& error)
+{
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         error = std::string("cannot make a surface: ") + SDL_GetError();
@@ -172,7 +189,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, std::
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(nullptr, surface, renderer, width, height, false));
+    return std::unique_ptr<Renderer>(new Renderer(window, surface, renderer, width, height, ownsVideo));
 }
 
 Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
@@ -180,7 +197,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* rende
     : window_(window), surface_(surface), renderer_(renderer), width_(width), height_(height), ownsVideo_(ownsVideo)
 {
     IMG_Init(IMG_INIT_PNG);
-    if (window_ != nullptr && SDL_RenderTargetSupported(renderer_)) {
+    if (window_ != nullptr && surface_ == nullptr && SDL_RenderTargetSupported(renderer_)) {
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (frame_ != nullptr) {
             SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
@@ -239,9 +256,34 @@ void Renderer::draw(const Stage& stage)
 
 void Renderer::present()
 {
-    if (window_ != nullptr) {
-        SDL_RenderPresent(renderer_);
+    if (window_ == nullptr) {
+        return;
     }
+    if (surface_ == nullptr) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (shown == nullptr) {
+        return;
+    }
+    // X11's usual 32-bit pixels lay out as ours with the alpha byte unused: copied row by row,
+    // several times faster than SDL's converting blit.
+    const Uint32 format = shown->format->format;
+    if ((format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && shown->w == surface_->w &&
+        shown->h == surface_->h && SDL_LockSurface(shown) == 0) {
+        const auto* from = static_cast<const Uint8*>(surface_->pixels);
+        auto* to = static_cast<Uint8*>(shown->pixels);
+        const std::size_t row = std::size_t(surface_->w) * 4;
+        for (int y = 0; y < surface_->h; ++y) {
+            std::memcpy(to + std::ptrdiff_t(y) * shown->pitch, from + std::ptrdiff_t(y) * surface_->pitch, row);
+        }
+        SDL_UnlockSurface(shown);
+    } else {
+        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(surface_, nullptr, shown, nullptr);
+    }
+    SDL_UpdateWindowSurface(window_);
 }
 
 bool Renderer::savePng(const std::string& path, std::string& error)

@@ -30,8 +30,9 @@ struct GlowFilter;
 // Both use the same drawing code, so a headless screenshot shows what the window shows.
 class Renderer : public PicturePreparer {
 public:
-    // A window of that size (not resizable) with an accelerated renderer, vsync off; the
-    // software renderer when no accelerated one can be had. nullptr and error on failure.
+    // A window of that size (not resizable), drawn as offscreen and copied to the window's own
+    // pixels; where SDL gives the window none, an accelerated renderer, vsync off, else the
+    // software one. nullptr and error on failure.
     [[nodiscard]] static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height,
                                                     std::string& error);
     // No window, no video device: a software renderer onto a surface in memory.
@@ -72,6 +73,9 @@ private:
 
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
              bool ownsVideo);
+    // The software renderer onto a surface in memory, shown in window when there is one.
+    static std::unique_ptr<Renderer> CreateInMemory(SDL_Window* window, int width, int height, bool ownsVideo,
+                                                    std::string& error);
 
     void drawObject(const DisplayObject& object, const Matrix& parentMatrix, double parentAlpha, const Rect& clip);
     void drawPicture(const Picture& picture, const Matrix& matrix, double alpha, const Rect& clip);
@@ -97,7 +101,8 @@ private:
     SDL_Window* window_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
-    // A window's frame is drawn here first, so a screenshot can be read at any time.
+    // A window's frame is drawn here first, so a screenshot can be read at any time (drawn in
+    // memory it can be read there).
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextRenderer> text_;

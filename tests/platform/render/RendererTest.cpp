@@ -428,7 +428,28 @@ TEST_F(RendererTest, SavePngWritesExactlyTheRendererSize)
     EXPECT_FALSE(error.empty());
 }
 
-TEST_F(RendererTest, WindowedRendererDrawsTheSameAndKeepsTheFrameAfterPresent)
+// The window's own pixels, as present left them.
+Color shownAt(const char* title, int x, int y)
+{
+    for (Uint32 id = 1; id < 64; ++id) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        if (window == nullptr || std::string(SDL_GetWindowTitle(window)) != title) {
+            continue;
+        }
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (shown == nullptr || shown->format->BytesPerPixel != 4) {
+            break;
+        }
+        const auto* row = static_cast<const Uint8*>(shown->pixels) + static_cast<std::ptrdiff_t>(y) * shown->pitch;
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], shown->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    ADD_FAILURE() << "no window " << title << " with 32-bit pixels";
+    return {-1, -1, -1};
+}
+
+TEST_F(RendererTest, WindowedRendererDrawsTheSameShowsItAndKeepsTheFrameAfterPresent)
 {
     std::string error;
     auto renderer = Renderer::CreateWindowed("test", 40, 30, error);
@@ -437,6 +458,8 @@ TEST_F(RendererTest, WindowedRendererDrawsTheSameAndKeepsTheFrameAfterPresent)
     stage.addChild(picture("red10.svg", 20, 10));
     renderer->draw(stage);
     renderer->present();
+    EXPECT_TRUE(near(shownAt("test", 25, 15), Red)) << shownAt("test", 25, 15);
+    EXPECT_TRUE(near(shownAt("test", 5, 5), Black)) << shownAt("test", 5, 5);
     const fs::path path = folder_ / "window.png";
     ASSERT_TRUE(renderer->savePng(path.string(), error)) << error;
     const Frame frame = readPng(path);
