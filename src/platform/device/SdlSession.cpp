@@ -15,7 +15,7 @@ std::unique_ptr<SdlSession> SdlSession::Start(bool headless, std::string& error)
 #if defined(__GLIBC__)
     // Rasters are made on worker threads and freed on the game thread; with an arena per
     // thread and the default trim threshold the freed space stays resident (about 27 MB at
-    // 1920x1080), so keep two arenas and hand large free tops back to the system.
+    // 1920x1080), so keep one arena and hand large free tops back to the system.
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, 1 << 20);
 #endif

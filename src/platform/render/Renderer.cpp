@@ -280,8 +280,9 @@ void Renderer::present()
         }
         SDL_UnlockSurface(shown);
     } else {
+        // Another layout, or a window the system made another size: converted, and scaled to fill it.
         SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(surface_, nullptr, shown, nullptr);
+        SDL_BlitScaled(surface_, nullptr, shown, nullptr);
     }
     SDL_UpdateWindowSurface(window_);
 }
