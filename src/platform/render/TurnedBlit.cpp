@@ -77,31 +77,50 @@ struct Sampler {
     std::uint32_t alpha, red, green, blue;
     bool plain; // no mods: opaque texels are copied as they are
 
+    template <bool Clamped>
     std::uint32_t texel(std::int64_t fu, std::int64_t fv) const
     {
-        const auto tx = std::ptrdiff_t(std::clamp<std::int64_t>(fu, 0, lastU) >> 16);
-        const auto ty = std::ptrdiff_t(std::clamp<std::int64_t>(fv, 0, lastV) >> 16);
-        return *reinterpret_cast<const std::uint32_t*>(pixels + ty * pitch + tx * 4);
+        if constexpr (Clamped) {
+            fu = std::clamp<std::int64_t>(fu, 0, lastU);
+            fv = std::clamp<std::int64_t>(fv, 0, lastV);
+        }
+        return *reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t(fv >> 16) * pitch +
+                                                       std::ptrdiff_t(fu >> 16) * 4);
     }
 
     // Target pixels [from, to) of a row, the first one sampled at (fu, fv).
     void run(std::uint32_t* row, int from, int to, std::int64_t fu, std::int64_t fv) const
     {
+        // The positions step evenly, so when both ends of the run fall on the texture every
+        // pixel between does; only a run's end pixels, rounded past an edge, need the clamp.
+        const std::int64_t endU = fu + (to - 1 - from) * stepU;
+        const std::int64_t endV = fv + (to - 1 - from) * stepV;
+        const auto onTexture = [&](std::int64_t u, std::int64_t v) { return u >= 0 && u <= lastU && v >= 0 && v <= lastV; };
+        if (onTexture(fu, fv) && onTexture(endU, endV)) {
+            runSampled<false>(row, from, to, fu, fv);
+        } else {
+            runSampled<true>(row, from, to, fu, fv);
+        }
+    }
+
+    template <bool Clamped>
+    void runSampled(std::uint32_t* row, int from, int to, std::int64_t fu, std::int64_t fv) const
+    {
         int i = from;
 #if defined(__SSE2__)
         const __m128i mods = vectorMods();
         for (; i + 4 <= to; i += 4) {
-            const std::uint32_t t0 = texel(fu, fv);
-            const std::uint32_t t1 = texel(fu + stepU, fv + stepV);
-            const std::uint32_t t2 = texel(fu + 2 * stepU, fv + 2 * stepV);
-            const std::uint32_t t3 = texel(fu + 3 * stepU, fv + 3 * stepV);
+            const std::uint32_t t0 = texel<Clamped>(fu, fv);
+            const std::uint32_t t1 = texel<Clamped>(fu + stepU, fv + stepV);
+            const std::uint32_t t2 = texel<Clamped>(fu + 2 * stepU, fv + 2 * stepV);
+            const std::uint32_t t3 = texel<Clamped>(fu + 3 * stepU, fv + 3 * stepV);
             fu += 4 * stepU;
             fv += 4 * stepV;
             layFour(_mm_set_epi32(int(t3), int(t2), int(t1), int(t0)), row + i, mods);
         }
 #endif
         for (; i < to; ++i, fu += stepU, fv += stepV) {
-            layOne(texel(fu, fv), row[i]);
+            layOne(texel<Clamped>(fu, fv), row[i]);
         }
     }
 

@@ -55,11 +55,16 @@ TEST(TurnedBlitTest, EachPixelShowsTheTexelUnderItsCentreBlendedAndNothingOutsid
     constexpr int TexWidth = 7;
     constexpr int TexHeight = 5;
     std::mt19937 random(7);
-    std::vector<std::uint32_t> texels(TexWidth * TexHeight);
-    for (std::size_t i = 0; i < texels.size(); ++i) {
+    // The texture sits in a frame of a colour it does not hold, which shows if a blit reads
+    // past its edges.
+    constexpr std::uint32_t Outside = 0xFFFF00FF;
+    constexpr int Pitch = TexWidth + 2;
+    std::vector<std::uint32_t> framed(Pitch * (TexHeight + 2), Outside);
+    std::uint32_t* texels = framed.data() + Pitch + 1;
+    for (int i = 0; i < TexWidth * TexHeight; ++i) {
         // Clear, opaque and see-through texels all appear, opaque ones most.
         const std::uint32_t alphas[4] = {0, 255, 255, 40 + std::uint32_t(random() % 180)};
-        texels[i] = (alphas[i % 4] << 24) | (random() & 0xFFFFFF);
+        texels[i / TexWidth * Pitch + i % TexWidth] = (alphas[i % 4] << 24) | (random() & 0x7FFFFF);
     }
     const double turn = 0.5;
     const float c = float(std::cos(turn)), s = float(std::sin(turn));
@@ -93,8 +98,8 @@ TEST(TurnedBlitTest, EachPixelShowsTheTexelUnderItsCentreBlendedAndNothingOutsid
             }
         }
         TurnedBlit blit;
-        blit.pixels = texels.data();
-        blit.pitch = TexWidth * 4;
+        blit.pixels = texels;
+        blit.pitch = Pitch * 4;
         blit.width = TexWidth;
         blit.height = TexHeight;
         std::copy(&blitCase.corners[0][0], &blitCase.corners[0][0] + 6, &blit.corners[0][0]);
@@ -123,13 +128,18 @@ TEST(TurnedBlitTest, EachPixelShowsTheTexelUnderItsCentreBlendedAndNothingOutsid
                 const double tv = (ux * dy - uy * dx) / det * TexHeight;
                 const auto onEdge = [](double t) { return std::abs(t - std::round(t)) < 0.01; };
                 const bool outside = tu < 0.0 || tv < 0.0 || tu >= TexWidth || tv >= TexHeight;
+                if (!clipped && (onEdge(tu) || onEdge(tv))) {
+                    // Either texel, or none at the picture's edge; never one from past it.
+                    if (closeTo(row[x], expectedBlend(Outside, was, blitCase))) {
+                        ++failures;
+                        ADD_FAILURE() << "pixel " << x << "," << y << " shows what lies past the texture";
+                    }
+                    continue;
+                }
                 std::uint32_t expected = was;
                 if (!clipped && !outside) {
-                    if (onEdge(tu) || onEdge(tv)) continue;
-                    expected = expectedBlend(texels[int(tv) * TexWidth + int(tu)], was, blitCase);
+                    expected = expectedBlend(texels[int(tv) * Pitch + int(tu)], was, blitCase);
                     ++drawn;
-                } else if (!clipped && (onEdge(tu) || onEdge(tv))) {
-                    continue;
                 }
                 if (clipped ? row[x] != was : !closeTo(row[x], expected)) {
                     ++failures;
