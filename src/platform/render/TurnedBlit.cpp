@@ -227,6 +227,9 @@ void TurnedBlit::drawOnto(SDL_Surface& target) const
                           blue,
                           alpha == 255 && red == 255 && green == 255 && blue == 255};
     const auto whole = [](double value) { return value == std::floor(value); };
+    if (targetLeft >= targetRight) {
+        return;
+    }
     if (ux == width && uy == 0.0 && vx == 0.0 && vy == height && whole(x0) && whole(y0)) {
         // Upright at its own size: each row's texels lie side by side.
         for (int y = std::max(top, 0); y < targetBottom; ++y) {
