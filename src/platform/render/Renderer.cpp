@@ -588,7 +588,8 @@ void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alp
         return;
     }
     SDL_SetTextureAlphaMod(texture, a);
-    if (placement.upright && surface_ != nullptr && pictures_->readableTextures() && shrunkALittle(texture, placement) &&
+    if (placement.upright && surface_ != nullptr && pictures_->readableTextures() &&
+        (shrunkALittle(texture, placement) || blendedAtItsSize(texture, placement, a)) &&
         ownBlit(texture, placement, a)) {
         return;
     }
@@ -633,6 +634,20 @@ bool Renderer::shrunkALittle(SDL_Texture* texture, const Placement& placement)
     return (close(placement.target.w, rasterWidth) || placement.target.w == float(rasterWidth)) &&
            (close(placement.target.h, rasterHeight) || placement.target.h == float(rasterHeight)) &&
            (placement.target.w != float(rasterWidth) || placement.target.h != float(rasterHeight));
+}
+
+bool Renderer::blendedAtItsSize(SDL_Texture* texture, const Placement& placement, Uint8 alpha)
+{
+    int rasterWidth = 0;
+    int rasterHeight = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight) != 0 ||
+        placement.target.w != float(rasterWidth) || placement.target.h != float(rasterHeight) ||
+        SDL_GetTextureBlendMode(texture, &mode) != 0) {
+        return false;
+    }
+    // A raster copied without blending stays with SDL, which copies it row by row.
+    return mode == SDL_BLENDMODE_BLEND || alpha < 255;
 }
 
 bool Renderer::ownBlit(SDL_Texture* texture, const Placement& placement, Uint8 alpha)

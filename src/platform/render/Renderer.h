@@ -90,9 +90,12 @@ private:
     void prepareClass(const std::string& className, double scale, int depth,
                       std::set<std::pair<std::string, int>>& done);
     void copy(SDL_Texture* texture, const Placement& placement, double alpha, const Rect& clip);
-    // A turned or slightly shrunk picture drawn by our own blit onto the offscreen surface; false when the
-    // texture's pixels cannot be read, for SDL's geometry to draw it.
+    // A turned, slightly shrunk or blended picture drawn by our own blit onto the offscreen surface; false
+    // when the texture's pixels cannot be read, for SDL to draw it.
     bool ownBlit(SDL_Texture* texture, const Placement& placement, std::uint8_t alpha);
+    // Drawn blended at exactly its raster's size: SDL's blend, above all with an alpha mod, is several
+    // times slower than our blit there.
+    static bool blendedAtItsSize(SDL_Texture* texture, const Placement& placement, std::uint8_t alpha);
     // Drawn a little smaller than its raster, on one axis or both.
     static bool shrunkALittle(SDL_Texture* texture, const Placement& placement);
     // Sets the clip rectangle in whole pixels; false when nothing of it is left.

@@ -10,7 +10,8 @@ namespace quakemor::platform {
 // sampled nearest and blended as SDL blends (straight alpha): what SDL_RenderGeometry draws
 // for a turned quad, several times faster on the software renderer, where a turned picture
 // would otherwise be the most costly thing in a frame. Also a raster shrunk a little, which
-// SDL's software renderer draws through a temporary copy.
+// SDL's software renderer draws through a temporary copy, and one blended at its own size,
+// which SDL blends several times slower when it has an alpha mod.
 struct TurnedBlit {
     const std::uint32_t* pixels = nullptr; ///< ARGB8888 rows
     int pitch = 0;                         ///< bytes per row
