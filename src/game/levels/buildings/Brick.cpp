@@ -125,8 +125,9 @@ void Brick::refreshSpriteAccordingToProperties()
 
 void Brick::update()
 {
+    // The frame follows the energy where it changes (a big hit, a blast), not here: a street's
+    // thousand records need not be read every frame.
     doNotCheckExplosionNextCycle = false;
-    refreshSpriteAccordingToProperties();
 }
 
 void Brick::checkBricksDestroyAsapFlags()
@@ -163,6 +164,7 @@ void Brick::bigDamage()
     if (prop->decoration != nullptr) {
         prop->decoration->damage();
     }
+    refreshSpriteAccordingToProperties();
 }
 
 void Brick::smallDamage()
@@ -190,6 +192,7 @@ bool Brick::checkExplosionIntersection(const Explosion& explosion)
     } else if (prop->isGlass) {
         spawnDebris(); // the crack of a pane that holds
     }
+    refreshSpriteAccordingToProperties();
     return true;
 }
 

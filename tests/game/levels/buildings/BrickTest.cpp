@@ -76,7 +76,7 @@ TEST_F(BrickTest, DamageFollowsTheMaterial)
         EXPECT_EQ(brick->hitFlag, c.flagged) << c.what;
         EXPECT_EQ(reached, c.reached) << c.what;
         EXPECT_EQ(liveParticles() > particlesBefore, c.debris) << c.what;
-        brick->update();
+        // The frame follows the energy at the hit itself.
         EXPECT_EQ(brick->sprite->currentFrame(), brick->prop->energy < 1.5 ? 2 : 1) << c.what;
     }
 }
