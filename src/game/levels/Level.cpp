@@ -1,6 +1,7 @@
 #include "levels/Level.h"
 
 #include <string_view>
+#include <utility>
 
 #include <box2d/b2_fixture.h>
 
@@ -161,9 +162,12 @@ void Level::update()
     buildingsManager->preUpdate();
     backgroundManager->update();
 
-    buildingsManager->checkBricksDestroyAsapFlags();
-    blocksManager->checkBricksDestroyAsapFlags();
-    tilesManager->checkBricksDestroyAsapFlags();
+    // Counted afresh first: a hit flagged while the passes run is taken by them or the next.
+    if (std::exchange(flaggedBigHits_, 0) > 0) {
+        buildingsManager->checkBricksDestroyAsapFlags();
+        blocksManager->checkBricksDestroyAsapFlags();
+        tilesManager->checkBricksDestroyAsapFlags();
+    }
     explosionsManager->update();
     buildingsManager->checkDamages();
     blocksManager->checkDamages();
@@ -247,6 +251,7 @@ void Level::fetchAndFlagTheBrickForDestruction(b2Fixture* fixture)
     const Properties* record = Properties::Of(*fixture);
     if (record != nullptr && record->owner != nullptr && record->owner->fixture == fixture) {
         record->owner->hitAsapFlag = true;
+        ++flaggedBigHits_;
     }
 }
 

@@ -129,6 +129,8 @@ private:
 
     const LevelVariant* variant_;
     int frames_ = 0;
+    // Big hits flagged since the asap passes last ran: without one they need not walk every brick.
+    int flaggedBigHits_ = 0;
     int mouseDownId_ = 0;
     int mouseUpId_ = 0;
     bool built_ = false;
