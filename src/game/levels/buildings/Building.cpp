@@ -113,6 +113,7 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
                     brick->refreshSpriteAccordingToProperties();
                 }
                 brickCells_.push_back(LevelData::CellOf(*brick));
+                brickCentres_.push_back(brick->centre());
                 bricks.push_back(std::move(brick));
                 element.visible = false;
             } else if (LayoutSymbols::IsBasement(element.symbol)) {
@@ -154,8 +155,15 @@ void Building::checkExplosionIntersection(const Explosion& explosion)
     if (bricksBounds_.empty() || dx * dx + dy * dy >= static_cast<double>(explosion.smallRadius) * explosion.smallRadius) {
         return;
     }
-    for (const auto& brick : bricks) {
-        if (brick && brick->checkExplosionIntersection(explosion)) {
+    // A brick whose centre is out of the blast's reach is passed by as the brick itself would.
+    const Vec2 origin{static_cast<double>(explosion.origin.x), static_cast<double>(explosion.origin.y)};
+    for (std::size_t i = 0; i < bricks.size(); ++i) {
+        const auto& brick = bricks[i];
+        if (!brick || (i < brickCentres_.size() &&
+                       !Utils::CircleHitTest(origin, explosion.smallRadius, {brickCentres_[i].x, brickCentres_[i].y}))) {
+            continue;
+        }
+        if (brick->checkExplosionIntersection(explosion)) {
             shakeTimer += EXPLOSION_SHAKE;
         }
     }
@@ -312,13 +320,14 @@ void Building::update()
     int near = 0;
     double nearSum = 0.0;
     const double heroX = level->hero ? level->hero->xPos : 0.0;
-    for (const auto& brick : bricks) {
+    for (std::size_t i = 0; i < bricks.size(); ++i) {
+        const auto& brick = bricks[i];
         if (!brick || brick->fixture == nullptr) {
             continue;
         }
         brick->update();
         ++count;
-        const double x = brick->getXPos();
+        const double x = i < brickCentres_.size() ? brickCentres_[i].x : brick->getXPos();
         if (std::abs(x - heroX) < NEAR_MONSTER) {
             nearSum += x;
             ++near;

@@ -71,6 +71,7 @@ public:
 private:
     platform::Rect bricksBounds_; // the boxes of the bricks it was made with, px
     std::vector<GridCell> brickCells_;
+    std::vector<platform::Point> brickCentres_; // by slot, as brickCells_: read without touching the bricks
     // Where the bricks were last placed on screen from: the body never moves, so while the
     // camera and the shake stand still no brick's place changes.
     bool placed_ = false;
