@@ -66,13 +66,13 @@ void LevelData::fillTiles(const std::vector<std::unique_ptr<Building>>& building
         if (!building) {
             continue;
         }
-        const std::vector<GridCell>& known = building->brickCells();
+        const auto& known = building->brickPlaces();
         for (std::size_t i = 0; i < building->bricks.size(); ++i) {
             const Brick* brick = building->bricks[i].get();
             if (brick == nullptr || brick->fixture == nullptr) {
                 continue;
             }
-            const GridCell cell = i < known.size() ? known[i] : CellOf(*brick);
+            const GridCell cell = i < known.size() ? known[i].cell : CellOf(*brick);
             setTile(cell.row, cell.column, BRICK_CELL);
             if (brick->SIZE == 32) {
                 setTile(cell.row, cell.column - 1, BRICK_CELL);

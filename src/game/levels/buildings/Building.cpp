@@ -112,8 +112,7 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
                     brick->prop->energy = energyFromName(element.name);
                     brick->refreshSpriteAccordingToProperties();
                 }
-                brickCells_.push_back(LevelData::CellOf(*brick));
-                brickCentres_.push_back(brick->centre());
+                brickPlaces_.push_back({brick->centre(), LevelData::CellOf(*brick)});
                 bricks.push_back(std::move(brick));
                 element.visible = false;
             } else if (LayoutSymbols::IsBasement(element.symbol)) {
@@ -159,8 +158,8 @@ void Building::checkExplosionIntersection(const Explosion& explosion)
     const Vec2 origin{static_cast<double>(explosion.origin.x), static_cast<double>(explosion.origin.y)};
     for (std::size_t i = 0; i < bricks.size(); ++i) {
         const auto& brick = bricks[i];
-        if (!brick || (i < brickCentres_.size() &&
-                       !Utils::CircleHitTest(origin, explosion.smallRadius, {brickCentres_[i].x, brickCentres_[i].y}))) {
+        if (!brick || (i < brickPlaces_.size() && !Utils::CircleHitTest(origin, explosion.smallRadius,
+                                                                       {brickPlaces_[i].centre.x, brickPlaces_[i].centre.y}))) {
             continue;
         }
         if (brick->checkExplosionIntersection(explosion)) {
@@ -327,7 +326,7 @@ void Building::update()
         }
         brick->update();
         ++count;
-        const double x = i < brickCentres_.size() ? brickCentres_[i].x : brick->getXPos();
+        const double x = i < brickPlaces_.size() ? brickPlaces_[i].centre.x : brick->getXPos();
         if (std::abs(x - heroX) < NEAR_MONSTER) {
             nearSum += x;
             ++near;

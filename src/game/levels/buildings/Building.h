@@ -45,9 +45,14 @@ public:
     void updateScreenPosition(const Camera& camera);
     void destroyBuilding();
 
-    /// The grid cell of each brick it was made with, by slot (its body never moves, so
-    /// they are read once); empty for a building whose bricks were added by hand.
-    const std::vector<GridCell>& brickCells() const { return brickCells_; }
+    /// Where each brick it was made with stands, by slot: its body never moves, so they are
+    /// read once, and read from here without touching the bricks. Empty for a building whose
+    /// bricks were added by hand.
+    struct BrickPlace {
+        platform::Point centre;
+        GridCell cell;
+    };
+    const std::vector<BrickPlace>& brickPlaces() const { return brickPlaces_; }
 
     /// The item index for n bricks lost in one frame (0: none).
     [[nodiscard]] static int LossIndex(int lost);
@@ -70,8 +75,7 @@ public:
 
 private:
     platform::Rect bricksBounds_; // the boxes of the bricks it was made with, px
-    std::vector<GridCell> brickCells_;
-    std::vector<platform::Point> brickCentres_; // by slot, as brickCells_: read without touching the bricks
+    std::vector<BrickPlace> brickPlaces_;
     // Where the bricks were last placed on screen from: the body never moves, so while the
     // camera and the shake stand still no brick's place changes.
     bool placed_ = false;
