@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
 #include "platform/core/Trace.h"
@@ -739,12 +740,6 @@ private:
     std::filesystem::path path_;
 };
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeFile(const std::filesystem::path& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -764,11 +759,11 @@ TEST_F(SaveManagerTest, ADamagedStoreFileFallsBackToThePreviousGenerationOnDisk)
         bool leftInPlace;
     };
     const Case cases[] = {
-        {"one flipped byte", [](const fs::path& file) { writeFile(file, withAFlippedByte(readFile(file))); }, false},
+        {"one flipped byte", [](const fs::path& file) { writeFile(file, withAFlippedByte(ReadWholeFile(file))); }, false},
         {"a number beyond a double",
-         [](const fs::path& file) { writeFile(file, withANumberBeyondADouble(readFile(file))); }, false},
+         [](const fs::path& file) { writeFile(file, withANumberBeyondADouble(ReadWholeFile(file))); }, false},
         {"nested 100,000 deep",
-         [](const fs::path& file) { writeFile(file, deeplyNested(json::parse(readFile(file)), 100000)); }, false},
+         [](const fs::path& file) { writeFile(file, deeplyNested(json::parse(ReadWholeFile(file)), 100000)); }, false},
         {"over the size cap", [](const fs::path& file) { fs::resize_file(file, platform::StoreLimits::MAX_BYTES + 1); },
          false},
         {"may not be read", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }, true},
@@ -845,8 +840,8 @@ TEST_F(SaveManagerTest, ABigValidStoreKeepsItsFieldsAndIsWrittenBackAtItsOwnSize
     startGame(backend);
     expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
     EXPECT_FALSE(Utils::MusicOn);
-    EXPECT_TRUE(json::parse(readFile(folder.path() / "quakemor_02.json")) == good) << "our fields, nothing else";
-    EXPECT_TRUE(readFile(folder.path() / "quakemor_02.json.previous") == text) << "the store as it was is kept once";
+    EXPECT_TRUE(json::parse(ReadWholeFile(folder.path() / "quakemor_02.json")) == good) << "our fields, nothing else";
+    EXPECT_TRUE(ReadWholeFile(folder.path() / "quakemor_02.json.previous") == text) << "the store as it was is kept once";
 
     Utils::Slot.levelUnlocked[9] = true;
     SaveManager::SaveSlot();

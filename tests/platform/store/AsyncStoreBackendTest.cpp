@@ -12,18 +12,13 @@
 
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "platform/store/FileStoreBackend.h"
 
 namespace quakemor::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Records the writes it is given and holds each one until it is let go, as a slow disk would.
 class GatedStore final : public StoreBackend {
@@ -110,8 +105,8 @@ TEST(AsyncStoreBackendTest, QuickSavesAllLandInOrderBeforeTheBackendGoes)
         saving.write(R"({"n":3})");
     }
     // The last is the store, whole; the one before it its previous generation.
-    EXPECT_EQ(readFile(folder / "quakemor_02.json"), R"({"n":3})");
-    EXPECT_EQ(readFile(folder / "quakemor_02.json.previous"), R"({"n":2})");
+    EXPECT_EQ(ReadWholeFile(folder / "quakemor_02.json"), R"({"n":3})");
+    EXPECT_EQ(ReadWholeFile(folder / "quakemor_02.json.previous"), R"({"n":2})");
     std::vector<std::string> leftovers;
     for (const auto& entry : fs::directory_iterator(folder)) leftovers.push_back(entry.path().filename().string());
     EXPECT_EQ(leftovers.size(), 2u) << "a temporary file was left behind";
@@ -121,7 +116,7 @@ TEST(AsyncStoreBackendTest, QuickSavesAllLandInOrderBeforeTheBackendGoes)
     AsyncStoreBackend saving(file);
     saving.write(R"({"n":4})");
     saving.flush();
-    EXPECT_EQ(readFile(folder / "quakemor_02.json"), R"({"n":4})");
+    EXPECT_EQ(ReadWholeFile(folder / "quakemor_02.json"), R"({"n":4})");
     fs::remove_all(folder);
 }
 

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "platform/core/Trace.h"
 #include "platform/store/StoreLimits.h"
 
@@ -25,12 +26,6 @@ namespace quakemor::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeFile(const fs::path& path, const std::string& text)
 {
@@ -144,7 +139,7 @@ TEST_F(FileStoreBackendTest, CreatesAMissingDataFolder)
 
     ASSERT_TRUE(backend.write("saved"));
 
-    EXPECT_EQ(readFile(dataDir / "quakemor_02.json"), "saved");
+    EXPECT_EQ(ReadWholeFile(dataDir / "quakemor_02.json"), "saved");
 }
 
 TEST_F(FileStoreBackendTest, SetAsideKeepsTheBytesUnderANameNoWriteTouches)
@@ -169,7 +164,7 @@ TEST_F(FileStoreBackendTest, SetAsideKeepsTheBytesUnderANameNoWriteTouches)
     for (const std::string& name : namesIn(folder)) {
         if (name != "quakemor_02.json") {
             EXPECT_TRUE(isAsideName(name)) << name;
-            kept.push_back(readFile(folder / name));
+            kept.push_back(ReadWholeFile(folder / name));
         }
     }
     std::sort(kept.begin(), kept.end());
@@ -223,7 +218,7 @@ TEST_F(FileStoreBackendTest, AStoreThatCannotBeReadIsKeptAsideNotReplaced)
         ASSERT_EQ(names[2], "quakemor_02.json.previous");
         const fs::path aside = dataDir / names[1];
         if (fs::is_directory(aside)) {
-            EXPECT_EQ(readFile(aside / "inside"), "kept");
+            EXPECT_EQ(ReadWholeFile(aside / "inside"), "kept");
         } else {
             EXPECT_EQ(fs::file_size(aside), StoreLimits::MAX_BYTES + 1);
         }
@@ -288,7 +283,7 @@ TEST_F(FileStoreBackendTest, EachWriteThatChangesTheStoreKeepsTheTextItReplacedA
     ASSERT_TRUE(restarted.write("third"));
     EXPECT_EQ(restarted.read(), "third");
     EXPECT_EQ(restarted.readPrevious(), "second");
-    EXPECT_EQ(readFile(folder / "quakemor_02.json.previous"), "second");
+    EXPECT_EQ(ReadWholeFile(folder / "quakemor_02.json.previous"), "second");
 }
 
 TEST_F(FileStoreBackendTest, ASymbolicLinkAtTheStorePathIsFollowedNeverReplaced)
@@ -330,8 +325,8 @@ TEST_F(FileStoreBackendTest, ASymbolicLinkAtTheStorePathIsFollowedNeverReplaced)
         ASSERT_TRUE(backend.write("second"));
 
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
-        EXPECT_EQ(readFile(target), "second");
-        EXPECT_EQ(readFile(target.string() + ".previous"), "first") << "the previous generation lives beside the file";
+        EXPECT_EQ(ReadWholeFile(target), "second");
+        EXPECT_EQ(ReadWholeFile(target.string() + ".previous"), "first") << "the previous generation lives beside the file";
         EXPECT_EQ(FileStoreBackend(dataDir).read(), "second");
         EXPECT_EQ(FileStoreBackend(dataDir).readPrevious(), "first");
 
@@ -341,7 +336,7 @@ TEST_F(FileStoreBackendTest, ASymbolicLinkAtTheStorePathIsFollowedNeverReplaced)
         EXPECT_FALSE(fs::exists(target));
         ASSERT_TRUE(backend.write("third"));
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
-        EXPECT_EQ(readFile(target), "third");
+        EXPECT_EQ(ReadWholeFile(target), "third");
         EXPECT_EQ(namesIn(dataDir), std::vector<std::string>{"quakemor_02.json"}) << "nothing but the link here";
         int asideCount = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere)) {
@@ -390,7 +385,7 @@ TEST_F(FileStoreBackendTest, AStoreThatMayNotBeReadOrWrittenIsLeftAsItIsAndSavin
         SetTraceSink([](std::string_view) {});
         fs::permissions(dataDir, fs::perms::owner_all);
         fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_EQ(readFile(store), "kept");
+        EXPECT_EQ(ReadWholeFile(store), "kept");
         EXPECT_EQ(namesIn(dataDir), std::vector<std::string>{"quakemor_02.json"});
         ASSERT_EQ(traces.size(), 1u);
         EXPECT_NE(traces[0].find("without saving"), std::string::npos) << traces[0];
