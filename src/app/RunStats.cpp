@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Game.h"
 #include "Utils.h"
@@ -24,11 +25,26 @@ RunStats::LevelCounts RunStats::countsOf(const Level& level)
         counts.spawned = level.enemiesManager->spawnedByKind;
         counts.destroyed = level.enemiesManager->destroyedCount;
     }
-    if (level.enemyBulletsManager) counts.fired = level.enemyBulletsManager->bulletsFired;
+    if (level.enemyBulletsManager) {
+        counts.fired = level.enemyBulletsManager->bulletsFired;
+        counts.shot = level.enemyBulletsManager->shotsFired;
+        counts.dropped = level.enemyBulletsManager->shotsDropped;
+    }
     if (level.itemsManager) counts.collected = level.itemsManager->itemsCollected;
     if (level.decorationsManager) counts.released = level.decorationsManager->decorationsReleased;
     return counts;
 }
+
+namespace {
+// Adds to `total` what each key of `now` gained over `before`.
+template <typename Counts> void addGrowth(std::map<std::string, int>& total, const Counts& now, const Counts& before)
+{
+    for (const auto& [key, count] : now) {
+        const auto seen = before.find(key);
+        total[key] += count - (seen != before.end() ? seen->second : 0);
+    }
+}
+} // namespace
 
 void RunStats::observe(Main& main)
 {
@@ -70,10 +86,9 @@ void RunStats::observe(Main& main)
     }
 
     const LevelCounts now = countsOf(*level);
-    for (const auto& [kind, count] : now.spawned) {
-        const auto before = seen_.spawned.find(kind);
-        enemiesSpawned[kind] += count - (before != seen_.spawned.end() ? before->second : 0);
-    }
+    addGrowth(enemiesSpawned, now.spawned, seen_.spawned);
+    addGrowth(shotsFired, now.shot, seen_.shot);
+    addGrowth(shotsDropped, now.dropped, seen_.dropped);
     enemiesDestroyed += now.destroyed - seen_.destroyed;
     bulletsFired += now.fired - seen_.fired;
     itemsCollected += now.collected - seen_.collected;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     std::map<std::string, int> enemiesSpawned;                  ///< kind class name -> count
     int enemiesDestroyed = 0;
     int bulletsFired = 0;
+    std::map<std::string, int> shotsFired;   ///< shooter -> shots the bullet pool took
+    std::map<std::string, int> shotsDropped; ///< shooter -> shots the bullet pool refused
     int itemsCollected = 0;
     int decorationsReleased = 0;
 
@@ -47,6 +50,8 @@ private:
         std::map<std::string, int> spawned;
         int destroyed = 0;
         int fired = 0;
+        std::map<std::string, int, std::less<>> shot;
+        std::map<std::string, int, std::less<>> dropped;
         int collected = 0;
         int released = 0;
     };

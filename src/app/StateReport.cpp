@@ -45,6 +45,8 @@ std::string stateReportJson(Main& main, int ticks, const RunStats& stats)
     report["enemies_spawned"] = stats.enemiesSpawned;
     report["enemies_destroyed"] = stats.enemiesDestroyed;
     report["bullets_fired"] = stats.bulletsFired;
+    report["shots_fired"] = stats.shotsFired;
+    report["shots_dropped"] = stats.shotsDropped;
     report["items_collected"] = stats.itemsCollected;
     // Made in the level on screen; released over the whole run, as the other counts.
     report["decorations"] =

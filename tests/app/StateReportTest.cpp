@@ -7,6 +7,7 @@
 #include "app/RunStats.h"
 #include "app/StateReport.h"
 #include "entities/Hero.h"
+#include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "game/GameFixture.h"
 #include "levels/LayoutLoader.h"
 #include "levels/Level.h"
@@ -87,6 +88,28 @@ TEST_F(StateReportTest, ALevelWhoseLayoutIsRefusedReportsTheMessage)
     EXPECT_EQ(state["screen"], "LevelState");
     ASSERT_TRUE(state["layout_error"].is_string());
     EXPECT_NE(state["layout_error"].get<std::string>().find("level02.layout: cannot read the layout"), std::string::npos);
+}
+
+TEST_F(StateReportTest, ShotsFiredAndDroppedAddUpOverLevelsByShooter)
+{
+    start();
+    app::RunStats stats;
+    EXPECT_TRUE(nlohmann::json::parse(app::stateReportJson(*main, 0, stats))["shots_dropped"].empty());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game().startLevel(1);
+        tick(2);
+        stats.observe(*main);
+        EnemyBulletsManager& pool = *game().levelState->level()->enemyBulletsManager;
+        pool.pushBullet(BulletKind::Small, 200, 100, 0, 0, 1, 0, 0.0, "downUp");
+        stats.observe(*main);
+        pool.pushBullet(BulletKind::Small, 200, 100, 0, 0, 1, 0, 0.0, "downUp");
+        pool.pushBullet(BulletKind::Small, 200, 100, 0, 0, 1, 0, 0.0, "tankStand");
+        pool.pushBullet(BulletKind::Small, 200, 300, 0, 0, 1, 0, 0.0, "tankStand");
+        stats.observe(*main);
+    }
+    const nlohmann::json state = nlohmann::json::parse(app::stateReportJson(*main, 0, stats));
+    EXPECT_EQ(state["shots_dropped"], nlohmann::json({{"downUp", 4}, {"tankStand", 2}}));
+    EXPECT_EQ(state["shots_fired"], nlohmann::json({{"tankStand", 2}}));
 }
 
 TEST_F(StateReportTest, TickTimesLeaveOutTheTickThatOpensEachScreen)

@@ -256,10 +256,10 @@ void BossEnemy::fireVolley()
     const double y = yPos + MUZZLE_Y;
     // Unhurt it fires one fast bullet; once hurt, a slow pair weaving in mirror.
     if (frameOf(hull) == 1) {
-        bullets.pushBullet(BulletKind::Boss, x, y, -4.0, 0.0, 1.0);
+        bullets.pushBullet(BulletKind::Boss, x, y, -4.0, 0.0, 1.0, 0, 0.0, "BossEnemy");
     } else {
-        bullets.pushBullet(BulletKind::Boss, x, y, -2.0, 0.0, 1.0, 1);
-        bullets.pushBullet(BulletKind::Boss, x, y, -2.0, 0.0, 1.0, 2);
+        bullets.pushBullet(BulletKind::Boss, x, y, -2.0, 0.0, 1.0, 1, 0.0, "BossEnemy");
+        bullets.pushBullet(BulletKind::Boss, x, y, -2.0, 0.0, 1.0, 2, 0.0, "BossEnemy");
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "Utils.h"
 #include "entities/AnimationManager.h"
+#include "entities/enemies/behaviours/EnemyStates.h"
 #include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "entities/particles/ParticlesManager.h"
 #include "levels/Camera.h"
@@ -139,7 +140,8 @@ void PlacedEnemy::fire(const EnemyKind::Shot& shot)
     const double y = yPos + shot.offsetY;
     if (level->enemyBulletsManager) {
         level->enemyBulletsManager->pushBullet(shot.bullet, x, y, shot.ownXVel ? xVel : shot.xVel, shot.yVel,
-                                               shot.friction, 0, shot.rotation);
+                                               shot.friction, 0, shot.rotation,
+                                               eData ? EnemyStates::GetStateId(eData->currentState) : "unnamed");
     }
     if (shot.smoke && level->particlesManager) {
         level->particlesManager->pushParticle(ArtCatalogue::Create("SmokeParticleSprite80"), x, y, 0.0, 0.0,

@@ -75,7 +75,7 @@ void BombDecoration::burst()
         for (int k = 0; k < CLUSTER_BULLETS; ++k) {
             const double a = k * 2.0 * std::numbers::pi / CLUSTER_BULLETS;
             level->enemyBulletsManager->pushBullet(BulletKind::Cluster, c.x, c.y, CLUSTER_SPEED * std::sin(a),
-                                                   CLUSTER_SPEED * std::cos(a), 1.0);
+                                                   CLUSTER_SPEED * std::cos(a), 1.0, 0, 0.0, "BombDecoration");
         }
     }
     // Smoke, fire and shake, but no explosion: the burst breaks no brick.

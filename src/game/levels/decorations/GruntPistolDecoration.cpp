@@ -69,7 +69,8 @@ void GruntPistolDecoration::act()
     case SHOOTING_FRAME:
         ++_shoot_counter;
         if (_shoot_counter == FIRES_AT && level != nullptr && level->enemyBulletsManager) {
-            level->enemyBulletsManager->pushBullet(BulletKind::Small, xPos + MUZZLE_X, yPos, -BULLET_SPEED, 0.0, 1.0);
+            level->enemyBulletsManager->pushBullet(BulletKind::Small, xPos + MUZZLE_X, yPos, -BULLET_SPEED, 0.0, 1.0, 0, 0.0,
+                                                   "GruntPistolDecoration");
         }
         if (_shoot_counter >= SHOT_ENDS) {
             showPose(WAITING_FRAME);

@@ -66,7 +66,7 @@ void TurretDecoration::shoot(double degrees)
     const double a = degrees * std::numbers::pi / 180.0 - std::numbers::pi / 2.0;
     level->enemyBulletsManager->pushBullet(BulletKind::Spinning, xPos + MUZZLE * std::sin(a),
                                            yPos - MUZZLE * std::cos(a), BULLET_SPEED * std::sin(a),
-                                           -BULLET_SPEED * std::cos(a), 1.0);
+                                           -BULLET_SPEED * std::cos(a), 1.0, 0, 0.0, "TurretDecoration");
 }
 
 void TurretDecoration::damage()

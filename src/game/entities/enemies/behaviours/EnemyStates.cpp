@@ -86,6 +86,15 @@ int EnemyStates::GetStateIndex(std::string_view id)
 
 bool EnemyStates::IsKnownId(std::string_view id) { return rowOf(id) != nullptr; }
 
+std::string_view EnemyStates::GetStateId(int index)
+{
+    if (index == FLY_BOSS) {
+        return "flyBoss";
+    }
+    const Row& row = index >= 0 && index < AMOUNT ? Table[static_cast<std::size_t>(index)] : Table[FRONT_NORMAL];
+    return row.id;
+}
+
 std::unique_ptr<EnemyBehaviour> EnemyStates::GetBehaviour(Level& level, Enemy& enemy)
 {
     if (!enemy.eData) {

@@ -36,6 +36,9 @@ public:
     static int GetStateIndex(std::string_view id);
     /// Whether layouts may name this id.
     static bool IsKnownId(std::string_view id);
+    /// The id of an index, "flyBoss" for the boss's fly launch; "frontNormal" for an index
+    /// outside the table, as GetBehaviour falls back.
+    static std::string_view GetStateId(int index);
     /// The behaviour the enemy's record names (FrontNormalBehaviour for an index outside the
     /// table), or null for an enemy without a record.
     static std::unique_ptr<EnemyBehaviour> GetBehaviour(Level& level, Enemy& enemy);

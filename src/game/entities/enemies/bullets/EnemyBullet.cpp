@@ -243,7 +243,8 @@ void EnemyBullet::burst()
         for (int k = 0; k < BURST_BULLETS; ++k) {
             const double angle = k * (2.0 * std::numbers::pi / BURST_BULLETS);
             owner->enemyBulletsManager->pushBullet(BulletKind::Small, x, y, BURST_SPEED * std::sin(angle),
-                                                   BURST_SPEED * std::cos(angle), 1.0);
+                                                   BURST_SPEED * std::cos(angle), 1.0, 0, 0.0,
+                                                   "EnemyBullet");
         }
     }
     const double vx = random() * 2.0 - 1.0;

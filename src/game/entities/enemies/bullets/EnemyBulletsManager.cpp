@@ -16,14 +16,23 @@ EnemyBulletsManager::EnemyBulletsManager(Level& owner) : level(&owner)
 }
 
 void EnemyBulletsManager::pushBullet(BulletKind kind, double x, double y, double xVel, double yVel, double friction,
-                                     int waveMode, double rotation)
+                                     int waveMode, double rotation, std::string_view shooter)
 {
-    if (level == nullptr || y < BulletRules::LOWEST_START_Y) {
+    if (level == nullptr) {
         return;
     }
     // A shot that is not a number would never leave the kill box.
-    for (const double value : {x, y, xVel, yVel, friction}) {
-        if (!std::isfinite(value)) return;
+    const bool finite = std::isfinite(x) && std::isfinite(y) && std::isfinite(xVel) && std::isfinite(yVel) &&
+                        std::isfinite(friction);
+    const bool dropped = !finite || y < BulletRules::LOWEST_START_Y;
+    auto& counts = dropped ? shotsDropped : shotsFired;
+    if (const auto counted = counts.find(shooter); counted != counts.end()) {
+        ++counted->second;
+    } else {
+        counts.emplace(shooter, 1);
+    }
+    if (dropped) {
+        return;
     }
     platform::ClipPtr clip = platform::ArtCatalogue::Create(BulletKindData::For(kind).className);
     clip->rotation = rotation;

@@ -176,6 +176,15 @@ TEST_F(EnemyBulletsTest, AShotFromAboveY160OrNotANumberMakesNothing)
     pool->pushBullet(BulletKind::Small, 200, 160, 0, 0, 1);
     EXPECT_TRUE(slot(0).live());
     EXPECT_EQ(pool->bulletsFired, 1);
+    // Shots are counted under whoever fired them, refused apart from taken.
+    pool->pushBullet(BulletKind::Small, 200, 100, 0, 0, 1, 0, 0.0, "flyNormal");
+    pool->pushBullet(BulletKind::Small, 200, 150, 0, 0, 1, 0, 0.0, "flyNormal");
+    pool->pushBullet(BulletKind::Small, 200, 300, 0, 0, 1, 0, 0.0, "flyNormal");
+    pool->pushBullet(BulletKind::Spinning, 200, 10, 0, 0, 1, 0, 0.0, "TurretDecoration");
+    const std::map<std::string, int, std::less<>> dropped{{"unnamed", 4}, {"flyNormal", 2}, {"TurretDecoration", 1}};
+    EXPECT_EQ(pool->shotsDropped, dropped);
+    const std::map<std::string, int, std::less<>> fired{{"unnamed", 1}, {"flyNormal", 1}};
+    EXPECT_EQ(pool->shotsFired, fired);
 }
 
 TEST_F(EnemyBulletsTest, TheFistBlocksWithoutDamageAndTheBodyTakesOneAndAQuarterTimesTheDamage)
