@@ -471,7 +471,8 @@ void LevelState::levelWon()
         levelEnd = true;
         choice = Game::CHOICE_ENDING;
         SoundSystem::PlaySound("confirm");
-        // The game starts from level 1 again; CurrentLevel stays until the app restarts.
+        // After the ending the next game starts from level 1, in memory as in the store.
+        Utils::CurrentLevel = 1;
         gameVariable(GameSlot::VARIABLE_LAST_LEVEL) = 1;
         SaveManager::SaveSlot();
         return;
