@@ -264,6 +264,7 @@ def kaiju_panel(cat):
 def level_complete_panel(cat):
     pw, ph = 262, 124
     bar_x, bar_y = 22, 66
+    title_x, title_w = 12, 168
     steps = [24, 56, 90, 118]
     card = OUT.picture("complete_card.svg", pw, ph,
                  plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6) +
@@ -294,11 +295,12 @@ def level_complete_panel(cat):
 
     cat["LevelCompletePanel"] = {"frames": 1, "layers": [
         pic(card),
-        text("LEVEL COMPLETE!", 12, 9, 168, 32, 30, INK_TEXT),
+        text("LEVEL COMPLETE!", title_x, 9, title_w, 32, 30, INK_TEXT, name="title"),
         text("WIN STREAK", bar_x - 2, 44, 110, 14, 14, 0x6344A8),
         clip("StreakBarFill", bar_x, bar_y, name="bar"),
-        pic(marks, bar_x - 6, bar_y - 4, mouse=False),
-        text("4 wins in a row: a new monster!", bar_x - 6, 92, 140, 14, 9, 0x6344A8, font="body"),
+        pic(marks, bar_x - 6, bar_y - 4, mouse=False, name="marks"),
+        # In the title's field and font, so it keeps the title's margins.
+        text("4 WINS IN A ROW: A NEW MONSTER!", title_x, 90, title_w, 14, 13, 0x6344A8, name="caption"),
         clip("SkinUnlockedBadge", 214, 62, name="skinUnlocked", pose=1),
     ]}
 

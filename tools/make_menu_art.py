@@ -477,22 +477,29 @@ def figures(cat):
 def ending(cat):
     pw, ph = 280, 200
     ground = 146
+    # The trophy and its rays stand in the gap between the heading (ink to y 32) and the words
+    # (ink from y 88), a few units clear of both.
+    cup_x, cup_y = pw / 2, 60
     panel = OUT.picture("ending_panel.svg", pw, ph,
                   plate(2, 2, pw - 4, ph - 4, 16, CREAM, CREAM_SHADE, 3.5, 6) +
-                  poly(star_points(pw / 2, 64, 34, 22, 12), "#ffe27a", None) +
                   rrect(14, ground, pw - 28, 5, 2, "#b7b2c4", INK, 2))
-    trophy = OUT.picture("ending_trophy.svg", 50, 50,
-                         f'<g transform="translate(25,25) scale(2.15)">{trophy_icon()}</g>')
+    ray_w, ray_h = 76, 46
+    rays = OUT.picture("ending_rays.svg", ray_w, ray_h,
+                       poly([(ray_w / 2 + (x - 50) * ray_w / 100, ray_h / 2 + (y - 50) * ray_h / 100)
+                             for x, y in star_points(50, 50, 50, 32, 12)], "#ffe27a", None))
+    trophy = OUT.picture("ending_trophy.svg", 40, 40,
+                         f'<g transform="translate(20,18) scale(1.65)">{trophy_icon()}</g>')
     cont = OUT.picture("button_continue.svg", 130, 34, plate(1.5, 1.5, 127, 31, 13, GREEN, GREEN_SHADE, 3))
     cat["EndingContinueButton"] = {"frames": 1, "layers": [
         pic(cont), text("CONTINUE", 0, 4, 130, 26, 27, 0xFFFFFF, outline=2)]}
     cat["EndingBackground"] = {"frames": 1, "layers": [
         pic(panel),
-        pic(trophy, pw / 2 - 25, 39),
+        pic(rays, cup_x - ray_w / 2, cup_y - ray_h / 2, name="rays"),
+        pic(trophy, cup_x - 20, cup_y - 20, name="trophy"),
         # Clear of the panel's rim: the plate's border and lip take its top 8 units.
-        text("THE END", 0, 11, pw, 28, 28, INK_TEXT),
+        text("THE END", 0, 11, pw, 28, 28, INK_TEXT, name="heading"),
         text("All fifteen cities lie in rubble.\nWhat a monster you are!", 10, 88, pw - 20, 28, 10,
-             0x6344A8, font="body"),
+             0x6344A8, font="body", name="message"),
         clip("Guy1StandAnim_34", 26, ground - 33),
         clip("Guy1StandAnim_34", 52, ground - 33),
         clip("HeroBlueStandAnim_132", pw - 50, ground - 39),

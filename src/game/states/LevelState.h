@@ -19,7 +19,9 @@ class SoundHudPanel;
 // The playing screen: it runs the level of CurrentLevel unless a pause or skin request
 // stands, opens at most one overlay a frame (pause panel, skin panel, game over, level won),
 // slides its panels, saves a won level with its win streak and skin reward, and tells Game
-// where to go next through levelEnd and choice.
+// where to go next through levelEnd and choice. Entering, leaving and the frame are in
+// LevelState.cpp, the pause and skin panels in LevelStatePanels.cpp, game over and the win in
+// LevelStateWin.cpp.
 class LevelState final : public IState {
 public:
     /// What the overlay test of a frame opens.
@@ -117,8 +119,12 @@ private:
     static void detach(const platform::DisplayObjectPtr& panel);
     void startSlideIn(platform::Clip& panel, double y);
     double restX(const platform::Clip& panel) const;
+    /// One frame of a slide; true in the frame the panel comes to rest, or is gone off the right edge.
+    bool slideIn(platform::Clip& panel, const SlideRule& rule) const;
+    bool slideOut(platform::Clip& panel, const SlideRule& rule) const;
     void setBarWidth(double width);
     int streak() const;
+    static bool skinUnlocked(int skin); ///< the save slot's entry; false outside it
 
     void showError();
     void leaveError();

@@ -498,7 +498,8 @@ TEST_F(LevelStateTest, TheLastLevelsWinGoesToTheEndingWithoutAPanel)
     EXPECT_EQ(state()->choice, Game::CHOICE_ENDING);
     EXPECT_EQ(panel(), "");
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"SoundConfirm"});
-    EXPECT_EQ(Utils::CurrentLevel, 15);
+    // The next game starts from level 1, in memory as in the store.
+    EXPECT_EQ(Utils::CurrentLevel, 1);
     const nlohmann::json slot = stored()["slot"][0];
     EXPECT_EQ(slot["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL], 1);
     EXPECT_EQ(slot["gameVariables"][GameSlot::VARIABLE_STREAK], 2);
@@ -507,6 +508,14 @@ TEST_F(LevelStateTest, TheLastLevelsWinGoesToTheEndingWithoutAPanel)
     tick();
     EXPECT_EQ(panel(), "");
     ASSERT_TRUE(tickUntil([&] { return settled("GameEndState"); }));
+
+    // Continue, then play on the title: level 1, not the last level again.
+    stage->key(platform::Key::Space);
+    ASSERT_TRUE(tickUntil([&] { return settled("SplashState"); }));
+    tap(400, 240);
+    ASSERT_TRUE(tickUntil([&] { return settled("LevelState"); }));
+    EXPECT_EQ(state()->levelNumber, 1);
+    EXPECT_EQ(Utils::CurrentLevel, 1);
 }
 
 TEST_F(LevelStateTest, AGameOverRestartsTheLevelFromNoPointsWithItsTrackPlayingOn)
