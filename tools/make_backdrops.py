@@ -11,12 +11,13 @@ bands only, since anything on it would slide under the monster's feet at half sp
 House style: bold dark outlines, flat colours with one shade each, one palette per band of
 levels (1-4 day, 5-6 dusk, 7-10 night, 11-15 a burning city).
 """
+import math
 import random
 
 from svgkit.files import Folder, write_catalogue
 from svgkit.layers import pic
-from svgkit.palette import mix, scaled
-from svgkit.shapes import Pen, document
+from svgkit.palette import FIRE_ORANGE, FIRE_RED, FIRE_YELLOW, mix, scaled
+from svgkit.shapes import Pen, defs, document
 
 OUT = Folder("backdrops")
 
@@ -61,8 +62,24 @@ PALETTES = {
         "near": ["#4a4f55", "#5a4040", "#3f4a48", "#665a48", "#50454f"],
         "window": "#2e2628", "lit": "#ff9a3c", "lit_share": 0.3,
         "walk": "#6a5a55", "road": "#35302f", "stars": 0,
+        "smoke": "#3b3036", "smoke_face": "#54464a",
     },
 }
+
+# The burning city's sky is one gradient from the smoke overhead to the glow of the fires along the
+# horizon (a flat band there read as a box between the buildings); the glows are soft discs of light.
+FIRE_DEFS = defs([
+    '<linearGradient id="firesky" x1="0%" y1="0%" x2="0%" y2="100%">'
+    '<stop offset="0%" stop-color="#21151e"/><stop offset="45%" stop-color="#45283a"/>'
+    '<stop offset="78%" stop-color="#8a3a3a"/><stop offset="100%" stop-color="#e0683a"/></linearGradient>',
+    '<radialGradient id="glow" cx="50%" cy="50%" r="50%">'
+    '<stop offset="0%" stop-color="#ffc35a" stop-opacity="0.8"/>'
+    '<stop offset="40%" stop-color="#ff7a2a" stop-opacity="0.4"/>'
+    '<stop offset="100%" stop-color="#ff5a1f" stop-opacity="0"/></radialGradient>',
+    '<linearGradient id="fireroad" x1="0%" y1="0%" x2="0%" y2="100%">'
+    '<stop offset="0%" stop-color="#5a3a30"/><stop offset="35%" stop-color="#35302f"/>'
+    '<stop offset="100%" stop-color="#2a2526"/></linearGradient>',
+])
 
 # Clip class, palette, the kinds of buildings of its skyline, their height range and seed.
 BACKDROPS = [
@@ -75,6 +92,10 @@ BACKDROPS = [
     ("Map11Background", "fire", ["tower", "ruin", "flat", "stepped"], (100, 200), 21),
     ("Map12Background", "fire", ["ruin", "ruin", "tower", "ruin"], (80, 190), 22),
 ]
+
+
+# How many of the near buildings of a burning backdrop are on fire.
+BURNING = {"Map11Background": 0.4, "Map12Background": 0.6}
 
 
 class Shape:
@@ -103,7 +124,8 @@ def windows_path(x, y, w, h, cell_w, cell_h, pane_w, pane_h, rng, lit_share, out
 
 
 def building(kind, x, w, h, body, pal, rng):
-    """The svg of one near building standing on the ground line."""
+    """The svg of one near building standing on the ground line, the points of its roof line and the
+    top of its windows."""
     top = GROUND - h
     side = scaled(body, 0.78)
     parts = []
@@ -152,14 +174,17 @@ def building(kind, x, w, h, body, pal, rng):
     parts.append(rect(x + w * 0.35, GROUND - 18, door_w, 18, scaled(body, 0.5), OUTLINE, 2))
     if body_points:
         outline.append(polygon(body_points, "none", OUTLINE, 3.5))
+        roof = jag
     else:
         outline.append(rect(x, top, w, h, "none", OUTLINE, 3.5))
         outline.append(rect(x - 3, top - 4, w + 6, 6, scaled(body, 0.65), OUTLINE, 2.5))
-    return "".join(parts + outline)
+        roof = [(x + w * 0.2, top - 4), (x + w * 0.5, top - 4), (x + w * 0.8, top - 4)]
+    return "".join(parts + outline), roof, win_top
 
 
-def far_skyline(pal, rng, low, high):
-    """A pale band of silhouettes behind the near buildings."""
+def far_skyline(pal, rng, low, high, burning=0.0, fire_rng=None):
+    """A pale band of silhouettes behind the near buildings; with a burning share, that many of them
+    glow with a fire on the roof."""
     shapes = []
     x = -20.0
     colour = mix(pal["far"], pal["sky"], 0.3, int)
@@ -172,7 +197,14 @@ def far_skyline(pal, rng, low, high):
         if rng.random() < 0.3:
             svg += rect(x + w * 0.45, top - 18, 3, 18, side)
         svg += rect(x, top, w, h, "none", scaled(colour, 0.7), 2)
-        shapes.append(Shape(x - 4, x + w + 4, svg))
+        left, right = x - 4, x + w + 4
+        if fire_rng and fire_rng.random() < burning:
+            fx = x + w * fire_rng.uniform(0.25, 0.75)
+            r = fire_rng.uniform(36, 60)
+            svg = (glow(fx, top, r) + svg +
+                   flame(fx, top + 2, fire_rng.uniform(12, 20), fire_rng.uniform(10, 18), fire_rng))
+            left, right = min(left, fx - r), max(right, fx + r)
+        shapes.append(Shape(left, right, svg))
         x += w + rng.uniform(-8, 6)
     return shapes
 
@@ -204,7 +236,9 @@ def stars(pal, rng):
     return shapes
 
 
-def near_skyline(kinds, pal, rng, low, high):
+def near_skyline(kinds, pal, rng, low, high, burning=0.0, fire_rng=None):
+    """The near buildings; with a burning share, that many of them are on fire (drawn by fire_rng, so
+    the skyline itself is the same as without fires)."""
     shapes = []
     x = rng.uniform(-30, 0)
     while x < WIDTH_COVERED + 30:
@@ -214,21 +248,114 @@ def near_skyline(kinds, pal, rng, low, high):
         # Pushed toward the haze of the horizon, so the level's own bricks stand out in front.
         body = mix(rng.choice(pal["near"]), pal["horizon"], 0.3, int)
         extra = 60 if kind == "crane" else 8
-        shapes.append(Shape(x - extra, x + w + extra, building(kind, x, w, h, body, pal, rng)))
+        svg, roof, win_top = building(kind, x, w, h, body, pal, rng)
+        if fire_rng and fire_rng.random() < burning:
+            shapes.append(burning_building(x, w, svg, roof, win_top, pal, fire_rng))
+        else:
+            shapes.append(Shape(x - extra, x + w + extra, svg))
         x += w + rng.uniform(6, 30)
     return shapes
 
 
-def tile_svg(index, sky_parts, shapes, pal):
+def flame(x, base, w, h, rng, lean=0.0):
+    """A flame of a few tongues standing on (x, base): red inside the outline, then orange, then a
+    yellow heart low down."""
+    tongues = rng.choice([2, 3, 3, 4])
+    points = [(x - w / 2, base)]
+    for i in range(tongues):
+        if i:
+            points.append((x - w / 2 + w * i / tongues, base - h * rng.uniform(0.25, 0.45)))
+        tip = h if i == tongues // 2 else h * rng.uniform(0.5, 0.85)
+        points.append((x - w / 2 + w * (i + 0.5) / tongues + lean * tip, base - tip))
+    points += [(x + w / 2, base), (x + w * 0.28, base + h * 0.12), (x - w * 0.28, base + h * 0.12)]
+
+    def inner(k):
+        return [(x + (px - x) * k, base + (py - base) * k) for px, py in points]
+    return (polygon(points, FIRE_RED, OUTLINE, 2.5) + polygon(inner(0.68), FIRE_ORANGE) +
+            polygon(inner(0.36), FIRE_YELLOW))
+
+
+def glow(x, y, r):
+    return circle(x, y, r, "url(#glow)")
+
+
+def plume(x, y, pal, rng):
+    """A column of smoke from (x, y) up out of the sky, swelling as it rises and drifting with the
+    wind; its foot is lit by the fire below. Returns the svg and its horizontal extent."""
+    puffs = []
+    r, px, py = 7.0, x, y
+    wind = rng.uniform(0.25, 0.6)
+    phase = rng.uniform(0, 6.3)
+    while py > -20:
+        rise = (y - py) / max(y, 1.0)  # 0 at the foot, 1 at the top of the picture
+        puffs.append((px + r * 0.3 * math.sin(phase + py / 15), py, r))
+        py -= r * 0.6
+        px += r * wind * (0.2 + rise)  # straight up off the fire, then bent over by the wind
+        r = min(r * 1.2, 30)
+    lit = mix(pal["smoke_face"], FIRE_ORANGE, 0.45, int)
+    under = "".join(circle(cx, cy, cr + 2.5, OUTLINE) for cx, cy, cr in puffs)
+    body = "".join(circle(cx, cy, cr, pal["smoke"]) for cx, cy, cr in puffs)
+    face = "".join(circle(cx - 2, cy - 3, cr - 3.5, lit if i < 3 else pal["smoke_face"])
+                   for i, (cx, cy, cr) in enumerate(puffs))
+    return under + body + face, min(cx - cr for cx, cy, cr in puffs) - 3, max(cx + cr for cx, cy, cr in puffs) + 3
+
+
+def burning_building(x, w, svg, roof, win_top, pal, rng):
+    """A near building on fire: a glow behind it, smoke rising from its roof, flames along the roof
+    and licking out of a window or two."""
+    fires = rng.sample(roof, min(len(roof), rng.choice([1, 2, 2, 3])))
+    back, front = [], []
+    for fx, fy in fires:
+        back.append(glow(fx, fy - 6, rng.uniform(34, 52)))
+    left, right = x - 8, x + w + 8
+    smoke = ""
+    if rng.random() < 0.65:  # not every fire sends up a column, or the smoke would hide the sky
+        sx, sy = max(fires, key=lambda p: -p[1])
+        smoke, s_left, s_right = plume(sx, sy - 14, pal, rng)
+        left, right = min(left, s_left), max(right, s_right)
+    for fx, fy in fires:
+        front.append(flame(fx, fy + 4, rng.uniform(16, 26), rng.uniform(18, 30), rng, rng.uniform(0, 0.2)))
+    columns = max(1, int((w - 6) // 12))
+    for _ in range(rng.choice([0, 1, 2])):
+        c = rng.randrange(columns)
+        wx = x + (w - columns * 12) / 2 + c * 12 + 6
+        wy = win_top + 8 + rng.randrange(3) * 16
+        front.append(glow(wx, wy + 2, 16) + flame(wx, wy + 9, 9, 13, rng, 0.15))
+    return Shape(left, right, "".join(back) + svg + smoke + "".join(front))
+
+
+def far_fires(rng, count):
+    """Glows and flames on the far skyline, the city burning off toward the horizon."""
+    shapes = []
+    for _ in range(count):
+        x = rng.uniform(0, WIDTH_COVERED)
+        y = GROUND - rng.uniform(70, 150)
+        svg = glow(x, y, rng.uniform(40, 70)) + flame(x, y + 3, rng.uniform(12, 20), rng.uniform(12, 20), rng)
+        shapes.append(Shape(x - 72, x + 72, svg))
+    return shapes
+
+
+def embers(rng, count):
+    shapes = []
+    for _ in range(count):
+        x = rng.uniform(0, WIDTH_COVERED)
+        y = rng.uniform(40, 240)
+        colour = rng.choice([FIRE_YELLOW, FIRE_ORANGE, FIRE_ORANGE])
+        shapes.append(Shape(x - 3, x + 3, circle(x, y, rng.choice([1.2, 1.6, 2.2]), colour)))
+    return shapes
+
+
+def tile_svg(index, sky_parts, shapes, pal, head=""):
     x0 = index * TILE
     width = TILE + OVERLAP
     visible = [s.svg for s in shapes if s.right >= x0 - 4 and s.left <= x0 + width + 4]
+    road = "url(#fireroad)" if head else pal["road"]
     street = (rect(0, GROUND, width, 10, pal["walk"]) +
-              rect(0, GROUND + 10, width, HEIGHT - GROUND - 10, pal["road"]) +
+              rect(0, GROUND + 10, width, HEIGHT - GROUND - 10, road) +
               rect(0, GROUND + 10, width, 3, scaled(pal["road"], 0.7)) +
               rect(0, GROUND + 40, width, 4, scaled(pal["road"], 1.25)) +
               rect(0, GROUND - 1.5, width, 3, OUTLINE))
-    return document(width, HEIGHT, f'{sky_parts(width)}\n<g transform="translate({-x0} 0)">\n' + "\n".join(visible) +
+    return document(width, HEIGHT, f'{head}{sky_parts(width)}\n<g transform="translate({-x0} 0)">\n' + "\n".join(visible) +
                     f'\n</g>\n{street}')
 
 
@@ -237,7 +364,13 @@ def make(name, palette_name, kinds, heights, seed):
     rng = random.Random(seed)
     low, high = heights
 
+    burning = BURNING.get(name, 0.0)
+    fire_rng = random.Random(seed * 31 + 7) if burning else None
+    head = FIRE_DEFS if burning else ""
+
     def sky(width):
+        if burning:
+            return rect(0, 0, width, GROUND + 2, "url(#firesky)")
         return (rect(0, 0, width, HEIGHT, pal["sky"]) +
                 rect(0, 190, width, GROUND - 190, pal["horizon"]))
 
@@ -247,15 +380,19 @@ def make(name, palette_name, kinds, heights, seed):
                 circle(sun_x, sun_y, 46, scaled(pal["sun"], 1.3)) + circle(sun_x, sun_y, 34, pal["sun"], OUTLINE, 3))
     if palette_name == "night":
         sun.svg += circle(sun_x + 14, sun_y - 8, 30, pal["sky"])  # the crescent
+    if burning:  # a red sun dimmed by the smoke
+        sun = Shape(sun_x - 80, sun_x + 80, glow(sun_x, sun_y, 80) + circle(sun_x, sun_y, 30, "#d8553a", OUTLINE, 3))
     shapes = stars(pal, rng) + [sun] + clouds(pal, rng)
-    shapes += far_skyline(pal, rng, low * 0.8, high)
-    shapes += near_skyline(kinds, pal, rng, low, high)
+    if burning:
+        shapes += embers(fire_rng, 40 * TILES)
+    shapes += far_skyline(pal, rng, low * 0.8, high, burning * 0.5, fire_rng)
+    shapes += near_skyline(kinds, pal, rng, low, high, burning, fire_rng)
 
     base = name.replace("Background", "").lower()
     pictures = []
     for index in range(TILES):
         file_name = f"{base}_{index + 1:02d}.svg"
-        pictures.append(pic(OUT.write(file_name, tile_svg(index, sky, shapes, pal)), index * TILE, 0))
+        pictures.append(pic(OUT.write(file_name, tile_svg(index, sky, shapes, pal, head)), index * TILE, 0))
     return {"frames": 1, "layers": pictures}
 
 
