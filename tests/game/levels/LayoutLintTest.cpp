@@ -349,6 +349,80 @@ TEST_F(LayoutLintTest, BasementsBlocksEnemiesItemsAndDecorationsWhereTheyWork)
     }
 }
 
+// Where a placed shooter fires from, as far as its marker tells. A shot that starts above
+// world y 160 is dropped by the bullet pool, so each shooter must sit low enough that its
+// highest shot still starts at or below that line.
+enum class Hook { Single, Primary, Secondary };
+
+struct FixedHeightShooter {
+    std::string_view behaviour;
+    Hook hook;
+    double rise; // px above its birth height the enemy can be at its highest shot (below: negative)
+};
+
+// Behaviours that fire from a height fixed by where they were born. The glides (topAngle,
+// bottomAngle) fire at the view's middle height wherever they start, so they are not here.
+constexpr FixedHeightShooter FIXED_HEIGHT_SHOOTERS[] = {
+    {"frontNormal", Hook::Primary, 10},                  // a burst runs on into the rising exit
+    {"frontSecondary", Hook::Secondary, 0},
+    {"secondaryKeepAtDistanceFront", Hook::Secondary, 32}, // fires 10 updates past its upper line
+    {"primaryKeepAtDistanceCircle", Hook::Single, 48},   // over the top of its 24 px circle
+    {"downUp", Hook::Single, 178},                       // 2 px a frame up, last shot on update 90
+    {"upDown", Hook::Single, -118},                      // 2 px a frame down, first shot on update 60
+    {"topDownAngle", Hook::Single, -103},                // sinks, slowing, until its first shot
+    {"flyNormal", Hook::Single, 53},                     // up 39, down 26, up 39 by its fourth dart
+    {"tankStand", Hook::Primary, 0},                     // tanks only fall onto what is under them
+    {"tankMove", Hook::Primary, 0},
+};
+
+struct Muzzle {
+    std::string_view kind;
+    Hook hook;
+    double drop; // px below the enemy's point where the bullet starts
+};
+
+constexpr Muzzle MUZZLES[] = {
+    {"HeliEnemyTile", Hook::Single, 9},         {"HeliEnemyTile", Hook::Primary, 9},
+    {"HeliEnemyTile", Hook::Secondary, 11},     {"SmallHeliEnemyTile", Hook::Single, 6},
+    {"SmallHeliEnemyTile", Hook::Primary, 6},   {"FlyEnemyTile", Hook::Single, 14},
+    {"FlyEnemyTile", Hook::Primary, 14},        {"MissileHeliEnemyTile", Hook::Single, 6},
+    {"MissileHeliEnemyTile", Hook::Primary, 6}, {"SmallTankEnemyTile", Hook::Primary, -18},
+    {"SmallTankEnemyTile", Hook::Secondary, 11},
+};
+
+// The bomb's burst starts at its own point, but two of its three cluster bullets fly up
+// 4 px a frame for 10 frames before they break into small bullets.
+constexpr double BOMB_BURST_RISE = 40;
+
+TEST_F(LayoutLintTest, ShootersFireFromBelowTheLineWhereShotsAreDropped)
+{
+    constexpr double DROP_LINE = 160;
+    for (const Shipped& s : shipped()) {
+        for (const LayoutElement& e : s.layout.elements) {
+            if (e.symbol == "BombDecorationSprite") {
+                EXPECT_GE(e.y - BOMB_BURST_RISE, DROP_LINE)
+                    << s.layout.name << ": " << describe(e) << " bursts into bullets up to y " << e.y - BOMB_BURST_RISE
+                    << ", above y " << DROP_LINE << " where shots are dropped; place it at y "
+                    << DROP_LINE + BOMB_BURST_RISE << " or further down";
+            }
+            const MarkerSymbol* marker = LayoutSymbols::FindMarker(e.symbol);
+            if (!marker || marker->kind != MarkerKind::Enemy) continue;
+            const std::string_view behaviour = std::string_view(e.name).substr(e.name.find('_', 2) + 1);
+            for (const FixedHeightShooter& shooter : FIXED_HEIGHT_SHOOTERS) {
+                if (shooter.behaviour != behaviour) continue;
+                for (const Muzzle& muzzle : MUZZLES) {
+                    if (muzzle.kind != e.symbol || muzzle.hook != shooter.hook) continue;
+                    const double highestShot = std::trunc(e.y) - shooter.rise + muzzle.drop;
+                    EXPECT_GE(highestShot, DROP_LINE)
+                        << s.layout.name << ": " << describe(e) << " fires from y " << highestShot
+                        << " at its highest, above y " << DROP_LINE << " where shots are dropped; place it at y "
+                        << e.y + DROP_LINE - highestShot << " or further down";
+                }
+            }
+        }
+    }
+}
+
 // A decoration's one fixture where the level would make it.
 platform::Rect decorationShape(const LayoutElement& e, const MarkerSymbol& marker)
 {
