@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entities/enemies/behaviours/EnemyStates.h"
@@ -476,6 +477,30 @@ TEST_F(LayoutLintTest, LevelsGrowInLengthAndBricks)
                 << s.layout.name << " has fewer building bricks than " << previous->layout.name;
         }
         previous = &s;
+    }
+}
+
+// Each street is its own: no building stands brick for brick in two levels (the same
+// shape in other bricks is fine).
+TEST_F(LayoutLintTest, NoBuildingIsABrickForBrickCopyOfOneInAnotherLevel)
+{
+    using Picture = std::set<std::tuple<double, double, std::string>>;
+    std::map<Picture, std::string> seen; // picture -> the first level and group that has it
+    for (const Shipped& s : shipped()) {
+        std::set<int> groups;
+        for (const Box& box : s.buildingBoxes) groups.insert(box.group);
+        for (const int group : groups) {
+            const std::vector<const Brick*> bricks = s.bricksOfGroup(group);
+            if (bricks.empty()) continue;
+            double left = bricks.front()->square.x;
+            for (const Brick* brick : bricks) left = std::min(left, brick->square.x);
+            Picture picture;
+            for (const Brick* brick : bricks) picture.emplace(brick->square.x - left, brick->square.y, brick->element->symbol);
+            const std::string where = s.layout.name + " building " + std::to_string(group);
+            const auto [first, inserted] = seen.emplace(std::move(picture), where);
+            EXPECT_TRUE(inserted || first->second.substr(0, first->second.find(' ')) == s.layout.name)
+                << where << " is " << first->second << " again, brick for brick: give it bricks of this street";
+        }
     }
 }
 
