@@ -1,0 +1,267 @@
+// What a player hears on a phone's speaker, measured on the files render_audio writes: all of
+// it band-passed to 250 Hz - 8 kHz, each effect's loudest 400 ms against each level track at
+// 200 moments drawn with a fixed seed (median and tenth percentile of effect minus music, dB),
+// the explosion sizes against each other, and how much a 250 Hz high-pass takes off a track.
+// The music is heard in mono, as from one speaker.
+//
+//   ./render_audio OUT && ./speaker_bench OUT [effect gain] [music gain]
+//
+// The gains (default 1) scale the files first: render_audio writes them at the gains the game
+// plays them, so they are only for files written before it did.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double Rate = 44100.0;
+constexpr std::size_t Window = 17640; // 400 ms
+constexpr std::size_t Hop = 441;      // the loudest window slides by 10 ms
+constexpr int Moments = 200;
+
+struct Sound {
+    std::vector<double> mono; // the channels averaged, in [-1, 1]
+};
+
+std::uint32_t little(const std::vector<unsigned char>& bytes, std::size_t at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8 | bytes.at(at + static_cast<std::size_t>(i));
+    }
+    return value;
+}
+
+// 16-bit PCM as render_audio writes it; exits on anything else.
+Sound readWav(const fs::path& path, double gain)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF") {
+        std::fprintf(stderr, "%s: not a WAV file\n", path.string().c_str());
+        std::exit(1);
+    }
+    int channels = 0;
+    Sound sound;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string tag(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4);
+        const std::size_t size = little(bytes, at + 4, 4);
+        if (tag == "fmt ") {
+            channels = static_cast<int>(little(bytes, at + 10, 2));
+        } else if (tag == "data" && channels > 0) {
+            const std::size_t frames = std::min(size, bytes.size() - at - 8) / (2 * static_cast<std::size_t>(channels));
+            for (std::size_t frame = 0; frame < frames; ++frame) {
+                double sum = 0.0;
+                for (int c = 0; c < channels; ++c) {
+                    const auto raw = static_cast<std::int16_t>(little(bytes, at + 8 + (frame * channels + c) * 2, 2));
+                    sum += raw / 32768.0;
+                }
+                sound.mono.push_back(gain * sum / channels);
+            }
+        }
+        at += 8 + size + (size & 1);
+    }
+    return sound;
+}
+
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    void run(std::vector<double>& x) const
+    {
+        double z1 = 0.0;
+        double z2 = 0.0;
+        for (double& v : x) {
+            const double y = b0 * v + z1;
+            z1 = b1 * v - a1 * y + z2;
+            z2 = b2 * v - a2 * y;
+            v = y;
+        }
+    }
+};
+
+Biquad section(double hz, double q, bool high)
+{
+    const double w = 2.0 * std::numbers::pi * hz / Rate;
+    const double alpha = std::sin(w) / (2.0 * q);
+    const double c = std::cos(w);
+    const double a0 = 1.0 + alpha;
+    const double side = high ? (1.0 + c) / 2.0 : (1.0 - c) / 2.0;
+    return {side / a0, (high ? -2.0 : 2.0) * side / a0, side / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
+}
+
+// Fourth-order Butterworth: two sections.
+void highPass(std::vector<double>& x, double hz)
+{
+    section(hz, 0.5412, true).run(x);
+    section(hz, 1.3066, true).run(x);
+}
+
+void lowPass(std::vector<double>& x, double hz)
+{
+    section(hz, 0.5412, false).run(x);
+    section(hz, 1.3066, false).run(x);
+}
+
+std::vector<double> speaker(std::vector<double> x)
+{
+    highPass(x, 250.0);
+    lowPass(x, 8000.0);
+    return x;
+}
+
+// Running sums of squares, so any window's mean square is one subtraction.
+std::vector<double> squares(const std::vector<double>& x)
+{
+    std::vector<double> sums(x.size() + 1, 0.0);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sums[i + 1] = sums[i] + x[i] * x[i];
+    }
+    return sums;
+}
+
+double dB(double meanSquare) { return 10.0 * std::log10(meanSquare + 1e-20); }
+
+// A sound shorter than the window counts as silence after its end.
+double windowLevel(const std::vector<double>& sums, std::size_t from, std::size_t length)
+{
+    const std::size_t to = std::min(sums.size() - 1, from + length);
+    return dB((sums[to] - sums[std::min(from, to)]) / static_cast<double>(length));
+}
+
+double loudest(const std::vector<double>& x, std::size_t length = Window)
+{
+    const std::vector<double> sums = squares(x);
+    double best = -200.0;
+    for (std::size_t from = 0; from == 0 || from + length <= x.size() + Hop; from += Hop) {
+        best = std::max(best, windowLevel(sums, from, length));
+    }
+    return best;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const double at = p * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(values.size() - 1, below + 1);
+    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
+}
+
+// The track's band level over 400 ms at each moment, the window wrapping round the loop.
+std::vector<double> momentLevels(const std::vector<double>& band, std::uint32_t seed)
+{
+    std::vector<double> looped = band;
+    looped.insert(looped.end(), band.begin(), band.begin() + static_cast<std::ptrdiff_t>(std::min(Window, band.size())));
+    const std::vector<double> sums = squares(looped);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> start(0, band.size() - 1);
+    std::vector<double> levels;
+    for (int i = 0; i < Moments; ++i) {
+        levels.push_back(windowLevel(sums, start(random), Window));
+    }
+    return levels;
+}
+
+const std::vector<std::string> Small = {"SoundSmallExplosion1", "SoundSmallExplosion2", "SoundSmallExplosion3"};
+const std::vector<std::string> Medium = {"SoundExplosion1", "SoundExplosion2", "SoundExplosion3"};
+const std::vector<std::string> Big = {"SoundBigExplosion1", "SoundBigExplosion2"};
+const std::vector<std::string> Tracks = {"MusicLevel1", "MusicLevel2", "MusicLevel3", "MusicLevel4"};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: speaker_bench DIR [effect gain] [music gain]\n");
+        return 2;
+    }
+    const fs::path dir = argv[1];
+    const double effectGain = argc > 2 ? std::atof(argv[2]) : 1.0;
+    const double musicGain = argc > 3 ? std::atof(argv[3]) : 1.0;
+
+    std::printf("tracks (mono): whole-loop level dB, in band, what a 250 Hz high-pass takes off, band level at the median moment\n");
+    std::map<std::string, std::vector<double>> moments;
+    for (const std::string& name : Tracks) {
+        const Sound track = readWav(dir / "music" / (name + ".wav"), musicGain);
+        const std::vector<double> band = speaker(track.mono);
+        std::vector<double> high = track.mono;
+        highPass(high, 250.0);
+        const double whole = dB(squares(track.mono).back() / static_cast<double>(track.mono.size()));
+        const double inBand = dB(squares(band).back() / static_cast<double>(band.size()));
+        const double aboveBass = dB(squares(high).back() / static_cast<double>(high.size()));
+        moments[name] = momentLevels(band, 26);
+        std::printf("  %-12s %7.1f %7.1f %7.1f %7.1f\n", name.c_str(), whole, inBand, whole - aboveBass,
+            percentile(moments[name], 0.5));
+    }
+
+    std::map<std::string, std::vector<double>> bands;
+    std::printf("\neffects in band against each level track: median / tenth percentile of effect minus music, dB\n");
+    std::printf("  %-21s %6s", "effect", "level");
+    for (const std::string& name : Tracks) {
+        std::printf(" %13s", name.c_str());
+    }
+    std::printf(" %13s\n", "worst");
+    std::vector<std::string> effects;
+    for (const auto& entry : fs::directory_iterator(dir / "effects")) {
+        effects.push_back(entry.path().stem().string());
+    }
+    std::sort(effects.begin(), effects.end());
+    for (const std::string& name : effects) {
+        bands[name] = speaker(readWav(dir / "effects" / (name + ".wav"), effectGain).mono);
+        const double level = loudest(bands[name]);
+        std::printf("  %-21s %6.1f", name.c_str(), level);
+        double worstMedian = 1e9;
+        double worstTenth = 1e9;
+        for (const std::string& track : Tracks) {
+            std::vector<double> over;
+            for (const double music : moments[track]) {
+                over.push_back(level - music);
+            }
+            const double median = percentile(over, 0.5);
+            const double tenth = percentile(over, 0.1);
+            worstMedian = std::min(worstMedian, median);
+            worstTenth = std::min(worstTenth, tenth);
+            std::printf("   %+5.1f/%+5.1f", median, tenth);
+        }
+        std::printf("   %+5.1f/%+5.1f\n", worstMedian, worstTenth);
+    }
+
+    std::printf("\nexplosions in band: loudest 400 ms and first 100 ms, dB\n");
+    const auto level = [&](const std::string& name) { return loudest(bands.at(name)); };
+    const auto first = [&](const std::string& name) {
+        return windowLevel(squares(bands.at(name)), 0, Window / 4);
+    };
+    for (const auto* size : {&Small, &Medium, &Big}) {
+        for (const std::string& name : *size) {
+            std::printf("  %-21s %6.1f %6.1f\n", name.c_str(), level(name), first(name));
+        }
+    }
+    const auto gap = [&](const std::vector<std::string>& lower, const std::vector<std::string>& upper, auto measure) {
+        double loudestLower = -1e9;
+        double quietestUpper = 1e9;
+        for (const std::string& name : lower) {
+            loudestLower = std::max(loudestLower, measure(name));
+        }
+        for (const std::string& name : upper) {
+            quietestUpper = std::min(quietestUpper, measure(name));
+        }
+        return quietestUpper - loudestLower;
+    };
+    std::printf("  quietest medium over loudest small: %+.1f dB (first 100 ms %+.1f)\n", gap(Small, Medium, level),
+        gap(Small, Medium, first));
+    std::printf("  quietest big over loudest medium:   %+.1f dB (first 100 ms %+.1f)\n", gap(Medium, Big, level),
+        gap(Medium, Big, first));
+    return 0;
+}
