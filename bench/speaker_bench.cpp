@@ -207,8 +207,8 @@ int main(int argc, char** argv)
     }
 
     std::map<std::string, std::vector<double>> bands;
-    std::printf("\neffects in band against each level track: median / tenth percentile of effect minus music, dB\n");
-    std::printf("  %-21s %6s", "effect", "level");
+    std::printf("\neffects: loudest 400 ms whole and in band, then in band against each level track: median / tenth percentile of effect minus music, dB\n");
+    std::printf("  %-21s %6s %6s", "effect", "whole", "band");
     for (const std::string& name : Tracks) {
         std::printf(" %13s", name.c_str());
     }
@@ -219,9 +219,10 @@ int main(int argc, char** argv)
     }
     std::sort(effects.begin(), effects.end());
     for (const std::string& name : effects) {
-        bands[name] = speaker(readWav(dir / "effects" / (name + ".wav"), effectGain).mono);
+        const Sound effect = readWav(dir / "effects" / (name + ".wav"), effectGain);
+        bands[name] = speaker(effect.mono);
         const double level = loudest(bands[name]);
-        std::printf("  %-21s %6.1f", name.c_str(), level);
+        std::printf("  %-21s %6.1f %6.1f", name.c_str(), loudest(effect.mono), level);
         double worstMedian = 1e9;
         double worstTenth = 1e9;
         for (const std::string& track : Tracks) {

@@ -567,6 +567,29 @@ TEST(SynthTest, TheLoudestEffectsOverEachTrackStayUnderFullScaleAfterTheLimiter)
     }
 }
 
+TEST(SynthTest, AnEffectLevelledByLoudnessStaysUnderItsPeakAtEveryLoudness)
+{
+    // A loud crack over a quiet tone: its dry mix passes full scale. Some loudness in the sweep
+    // is within a tenth of a dB of the dry mix's own, which once left the mix unlimited.
+    VoiceSpec crack;
+    crack.wave = Waveform::Noise;
+    crack.gain = 4.0;
+    crack.amp = Adsr{0.0005, 0.01, 0.0, 0.005};
+    VoiceSpec tone;
+    tone.wave = Waveform::Sine;
+    tone.frequency = Curve::Constant(300.0);
+    tone.gain = 0.3;
+    tone.length = 0.2;
+    tone.amp = Adsr{0.002, 0.05, 0.8, 0.02};
+    EffectSpec effect;
+    effect.voices = {crack, tone};
+    effect.peak = 0.9;
+    for (double loudness = -30.0; loudness <= 6.0; loudness += 0.1) {
+        effect.loudness = loudness;
+        EXPECT_LE(peak(channel(Synth().renderEffect(effect), 0)), 0.902) << "at loudness " << loudness;
+    }
+}
+
 TEST(SynthTest, PulsesOfEveryWidthCarryNoOffset)
 {
     for (const double duty : {0.1, 0.25, 0.3, 0.5, 0.8}) {
