@@ -18,18 +18,18 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <numbers>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "platform/audio/SpeakerLevel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr double Rate = 44100.0;
-constexpr std::size_t Window = 17640; // 400 ms
-constexpr std::size_t Hop = 441;      // the loudest window slides by 10 ms
+using quakemor::platform::SpeakerLevel;
+constexpr int Rate = 44100;
 constexpr int Moments = 200;
+constexpr std::uint32_t Seed = 26;
 
 struct Sound {
     std::vector<double> mono; // the channels averaged, in [-1, 1]
@@ -76,80 +76,6 @@ Sound readWav(const fs::path& path, double gain)
     return sound;
 }
 
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    void run(std::vector<double>& x) const
-    {
-        double z1 = 0.0;
-        double z2 = 0.0;
-        for (double& v : x) {
-            const double y = b0 * v + z1;
-            z1 = b1 * v - a1 * y + z2;
-            z2 = b2 * v - a2 * y;
-            v = y;
-        }
-    }
-};
-
-Biquad section(double hz, double q, bool high)
-{
-    const double w = 2.0 * std::numbers::pi * hz / Rate;
-    const double alpha = std::sin(w) / (2.0 * q);
-    const double c = std::cos(w);
-    const double a0 = 1.0 + alpha;
-    const double side = high ? (1.0 + c) / 2.0 : (1.0 - c) / 2.0;
-    return {side / a0, (high ? -2.0 : 2.0) * side / a0, side / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
-}
-
-// Fourth-order Butterworth: two sections.
-void highPass(std::vector<double>& x, double hz)
-{
-    section(hz, 0.5412, true).run(x);
-    section(hz, 1.3066, true).run(x);
-}
-
-void lowPass(std::vector<double>& x, double hz)
-{
-    section(hz, 0.5412, false).run(x);
-    section(hz, 1.3066, false).run(x);
-}
-
-std::vector<double> speaker(std::vector<double> x)
-{
-    highPass(x, 250.0);
-    lowPass(x, 8000.0);
-    return x;
-}
-
-// Running sums of squares, so any window's mean square is one subtraction.
-std::vector<double> squares(const std::vector<double>& x)
-{
-    std::vector<double> sums(x.size() + 1, 0.0);
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        sums[i + 1] = sums[i] + x[i] * x[i];
-    }
-    return sums;
-}
-
-double dB(double meanSquare) { return 10.0 * std::log10(meanSquare + 1e-20); }
-
-// A sound shorter than the window counts as silence after its end.
-double windowLevel(const std::vector<double>& sums, std::size_t from, std::size_t length)
-{
-    const std::size_t to = std::min(sums.size() - 1, from + length);
-    return dB((sums[to] - sums[std::min(from, to)]) / static_cast<double>(length));
-}
-
-double loudest(const std::vector<double>& x, std::size_t length = Window)
-{
-    const std::vector<double> sums = squares(x);
-    double best = -200.0;
-    for (std::size_t from = 0; from == 0 || from + length <= x.size() + Hop; from += Hop) {
-        best = std::max(best, windowLevel(sums, from, length));
-    }
-    return best;
-}
-
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -157,21 +83,6 @@ double percentile(std::vector<double> values, double p)
     const auto below = static_cast<std::size_t>(at);
     const std::size_t above = std::min(values.size() - 1, below + 1);
     return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
-}
-
-// The track's band level over 400 ms at each moment, the window wrapping round the loop.
-std::vector<double> momentLevels(const std::vector<double>& band, std::uint32_t seed)
-{
-    std::vector<double> looped = band;
-    looped.insert(looped.end(), band.begin(), band.begin() + static_cast<std::ptrdiff_t>(std::min(Window, band.size())));
-    const std::vector<double> sums = squares(looped);
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<std::size_t> start(0, band.size() - 1);
-    std::vector<double> levels;
-    for (int i = 0; i < Moments; ++i) {
-        levels.push_back(windowLevel(sums, start(random), Window));
-    }
-    return levels;
 }
 
 const std::vector<std::string> Small = {"SoundSmallExplosion1", "SoundSmallExplosion2", "SoundSmallExplosion3"};
@@ -195,13 +106,11 @@ int main(int argc, char** argv)
     std::map<std::string, std::vector<double>> moments;
     for (const std::string& name : Tracks) {
         const Sound track = readWav(dir / "music" / (name + ".wav"), musicGain);
-        const std::vector<double> band = speaker(track.mono);
-        std::vector<double> high = track.mono;
-        highPass(high, 250.0);
-        const double whole = dB(squares(track.mono).back() / static_cast<double>(track.mono.size()));
-        const double inBand = dB(squares(band).back() / static_cast<double>(band.size()));
-        const double aboveBass = dB(squares(high).back() / static_cast<double>(high.size()));
-        moments[name] = momentLevels(band, 26);
+        const std::vector<double> band = SpeakerLevel::Band(track.mono, Rate);
+        const double whole = SpeakerLevel::Whole(track.mono);
+        const double inBand = SpeakerLevel::Whole(band);
+        const double aboveBass = SpeakerLevel::Whole(SpeakerLevel::HighPass(track.mono, Rate, SpeakerLevel::LowEdge));
+        moments[name] = SpeakerLevel::AtMoments(band, Rate, Moments, Seed);
         std::printf("  %-12s %7.1f %7.1f %7.1f %7.1f\n", name.c_str(), whole, inBand, whole - aboveBass,
             percentile(moments[name], 0.5));
     }
@@ -220,9 +129,9 @@ int main(int argc, char** argv)
     std::sort(effects.begin(), effects.end());
     for (const std::string& name : effects) {
         const Sound effect = readWav(dir / "effects" / (name + ".wav"), effectGain);
-        bands[name] = speaker(effect.mono);
-        const double level = loudest(bands[name]);
-        std::printf("  %-21s %6.1f %6.1f", name.c_str(), loudest(effect.mono), level);
+        bands[name] = SpeakerLevel::Band(effect.mono, Rate);
+        const double level = SpeakerLevel::Loudest(bands[name], Rate);
+        std::printf("  %-21s %6.1f %6.1f", name.c_str(), SpeakerLevel::Loudest(effect.mono, Rate), level);
         double worstMedian = 1e9;
         double worstTenth = 1e9;
         for (const std::string& track : Tracks) {
@@ -240,10 +149,8 @@ int main(int argc, char** argv)
     }
 
     std::printf("\nexplosions in band: loudest 400 ms and first 100 ms, dB\n");
-    const auto level = [&](const std::string& name) { return loudest(bands.at(name)); };
-    const auto first = [&](const std::string& name) {
-        return windowLevel(squares(bands.at(name)), 0, Window / 4);
-    };
+    const auto level = [&](const std::string& name) { return SpeakerLevel::Loudest(bands.at(name), Rate); };
+    const auto first = [&](const std::string& name) { return SpeakerLevel::Opening(bands.at(name), Rate, 0.1); };
     for (const auto* size : {&Small, &Medium, &Big}) {
         for (const std::string& name : *size) {
             std::printf("  %-21s %6.1f %6.1f\n", name.c_str(), level(name), first(name));
