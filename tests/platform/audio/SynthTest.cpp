@@ -16,6 +16,7 @@
 #include "platform/audio/Loudness.h"
 #include "platform/audio/SoftLimiter.h"
 #include "platform/audio/SoundDataReader.h"
+#include "platform/audio/SpeakerLevel.h"
 #include "platform/audio/Synth.h"
 
 namespace quakemor::platform {
@@ -458,20 +459,58 @@ TEST(SynthTest, EffectsOfAKindAreEquallyLoudAndExplosionsGrowWithTheirSize)
     EXPECT_GT(quietest["big explosions"], loudest["explosions"] + 1.5);
 }
 
-TEST(SynthTest, OnASmallSpeakerTheBigExplosionsAreStillTheLoudest)
+// An effect as a phone's speaker gives it (250 Hz to 8 kHz).
+std::vector<double> onPhone(const std::string& effect)
 {
-    // A phone's speaker gives next to nothing below 250 Hz.
-    const auto speaker = [](const std::string& name) {
-        return loudestWindow(highPass(250.0).run(channel(shippedEffects().at(name), 0)), 0.4);
+    return SpeakerLevel::Band(channel(shippedEffects().at(effect), 0), 44100);
+}
+
+double quantile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+TEST(SynthTest, OnAPhoneSpeakerEachExplosionSizeIsHeardOverTheOneBelow)
+{
+    const std::vector<std::vector<std::string>> sizes = {
+        {"SoundSmallExplosion1", "SoundSmallExplosion2", "SoundSmallExplosion3"},
+        {"SoundExplosion1", "SoundExplosion2", "SoundExplosion3"},
+        {"SoundBigExplosion1", "SoundBigExplosion2"},
     };
-    for (const char* big : {"SoundBigExplosion1", "SoundBigExplosion2"}) {
-        for (const char* medium : {"SoundExplosion1", "SoundExplosion2", "SoundExplosion3"}) {
-            EXPECT_GT(speaker(big), speaker(medium) + 1.0) << big << " over " << medium;
+    for (std::size_t size = 1; size < sizes.size(); ++size) {
+        for (const std::string& bigger : sizes[size]) {
+            for (const std::string& smaller : sizes[size - 1]) {
+                // Their loudest 400 ms, 2 dB apart or more.
+                EXPECT_GE(SpeakerLevel::Loudest(onPhone(bigger), 44100), SpeakerLevel::Loudest(onPhone(smaller), 44100) + 2.0)
+                    << bigger << " over " << smaller;
+            }
         }
     }
-    for (const char* medium : {"SoundExplosion1", "SoundExplosion2", "SoundExplosion3"}) {
-        for (const char* small : {"SoundSmallExplosion1", "SoundSmallExplosion2", "SoundSmallExplosion3"}) {
-            EXPECT_GT(speaker(medium), speaker(small)) << medium << " over " << small;
+}
+
+TEST(SynthTest, OnAPhoneSpeakerBrickHitsShotsTheLaserAndTheHurtStandOverEveryLevelTrack)
+{
+    // The game plays effects and music at one volume, so they compare as rendered. The music is
+    // heard in mono, at 200 moments of a loop.
+    const auto music = shippedMusic();
+    for (const char* track : {"MusicLevel1", "MusicLevel2", "MusicLevel3", "MusicLevel4"}) {
+        const PcmBuffer& pcm = *music.at(track);
+        std::vector<double> mono = channel(pcm, 0);
+        const std::vector<double> right = channel(pcm, 1);
+        for (std::size_t i = 0; i < mono.size(); ++i) {
+            mono[i] = 0.5 * (mono[i] + right[i]);
+        }
+        const std::vector<double> moments = SpeakerLevel::AtMoments(SpeakerLevel::Band(mono, 44100), 44100, 200, 26);
+        for (const char* effect : {"SoundSmallExplosion1", "SoundSmallExplosion2", "SoundSmallExplosion3", "SoundBullet",
+                 "SoundBoss", "SoundHurt"}) {
+            const double loudest = SpeakerLevel::Loudest(onPhone(effect), 44100);
+            std::vector<double> over;
+            for (const double level : moments) {
+                over.push_back(loudest - level);
+            }
+            EXPECT_GE(quantile(over, 0.5), 3.0) << effect << " over " << track << " at the median moment";
+            EXPECT_GE(quantile(over, 0.1), 0.0) << effect << " over " << track << " at the tenth percentile";
         }
     }
 }
