@@ -401,7 +401,7 @@ TEST(SynthTest, TracksAreSeamlessLoopsOfSixtyFourBarsOrMore)
     }
 }
 
-TEST(SynthTest, NoStretchOfATrackComesBackNoteForNoteLongerThanSixteenBars)
+TEST(SynthTest, NoSectionOfATrackComesBackNoteForNote)
 {
     for (const auto& [name, spec] : shipped().musicSpecs) {
         SCOPED_TRACE(name);
@@ -425,7 +425,8 @@ TEST(SynthTest, NoStretchOfATrackComesBackNoteForNoteLongerThanSixteenBars)
                 longest = std::max(longest, run);
             }
         }
-        EXPECT_LE(longest, 16u);
+        // A phrase may come back; a whole section of eight bars comes back varied.
+        EXPECT_LE(longest, 4u);
     }
 }
 
