@@ -56,7 +56,8 @@ Sound readWav(const fs::path& path, double gain)
     int channels = 0;
     Sound sound;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::string tag(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4);
+        const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+        const std::string tag(from, from + 4);
         const std::size_t size = little(bytes, at + 4, 4);
         if (tag == "fmt ") {
             channels = static_cast<int>(little(bytes, at + 10, 2));
@@ -102,7 +103,8 @@ int main(int argc, char** argv)
     const double effectGain = argc > 2 ? std::atof(argv[2]) : 1.0;
     const double musicGain = argc > 3 ? std::atof(argv[3]) : 1.0;
 
-    std::printf("tracks (mono): whole-loop level dB, in band, what a 250 Hz high-pass takes off, band level at the median moment\n");
+    std::printf("tracks (mono): whole-loop level dB, in band, what a 250 Hz high-pass takes off,\n"
+                "band level at the median moment\n");
     std::map<std::string, std::vector<double>> moments;
     for (const std::string& name : Tracks) {
         const Sound track = readWav(dir / "music" / (name + ".wav"), musicGain);
@@ -116,7 +118,8 @@ int main(int argc, char** argv)
     }
 
     std::map<std::string, std::vector<double>> bands;
-    std::printf("\neffects: loudest 400 ms whole and in band, then in band against each level track: median / tenth percentile of effect minus music, dB\n");
+    std::printf("\neffects: loudest 400 ms whole and in band, then in band against each level track:\n"
+                "median / tenth percentile of effect minus music, dB\n");
     std::printf("  %-21s %6s %6s", "effect", "whole", "band");
     for (const std::string& name : Tracks) {
         std::printf(" %13s", name.c_str());
