@@ -9,6 +9,7 @@
 
 #include "SoundSystem.h"
 #include "Utils.h"
+#include "app/InputScript.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayContainer.h"
@@ -44,6 +45,18 @@ inline std::shared_ptr<quakemor::platform::Stage> headlessStage(int width, int l
     quakemor::Utils::rootStage = stage.get();
     quakemor::Utils::CurrentLevel = level;
     return stage;
+}
+
+/// A scripted or bot event to the stage, as the platform delivers a touch or a key between ticks.
+inline void deliver(quakemor::platform::Stage& stage, const quakemor::app::ScriptedEvent& event)
+{
+    using Type = quakemor::app::ScriptedEvent::Type;
+    switch (event.type) {
+    case Type::Press: stage.press(event.x, event.y); break;
+    case Type::Release: stage.release(event.x, event.y); break;
+    case Type::Back: stage.key(quakemor::platform::Key::Back); break;
+    case Type::Space: stage.key(quakemor::platform::Key::Space); break;
+    }
 }
 
 } // namespace quakemor::bench

@@ -19,6 +19,7 @@
 
 #include <box2d/b2_world.h>
 
+#include "BenchLevel.h"
 #include "Game.h"
 #include "Main.h"
 #include "SoundSystem.h"
@@ -66,16 +67,6 @@ int visibleObjects(const platform::DisplayObject& object)
     return count;
 }
 
-void deliver(platform::Stage& stage, const app::ScriptedEvent& event)
-{
-    switch (event.type) {
-    case app::ScriptedEvent::Type::Press: stage.press(event.x, event.y); break;
-    case app::ScriptedEvent::Type::Release: stage.release(event.x, event.y); break;
-    case app::ScriptedEvent::Type::Back: stage.key(platform::Key::Back); break;
-    case app::ScriptedEvent::Type::Space: stage.key(platform::Key::Space); break;
-    }
-}
-
 struct SizeResult {
     std::vector<double> drawMs;
     std::vector<double> tickMs;
@@ -118,7 +109,7 @@ SizeResult playAt(int width, int height, const std::vector<int>& levels, int tic
         std::vector<double> levelDraws;
         for (int tick = 1; tick <= ticksPerLevel; ++tick) {
             const auto tickStart = Clock::now();
-            for (const app::ScriptedEvent& event : bot.decide(*main)) deliver(*stage, event);
+            for (const app::ScriptedEvent& event : bot.decide(*main)) bench::deliver(*stage, event);
             if (main->IS_ACTIVE) {
                 platform::Clock::Tick();
                 stage->advanceClips();

@@ -83,7 +83,7 @@ int pickVariant(double range, int last)
 } // namespace
 
 std::array<bool, SoundSystem::SOUND_SLOTS> SoundSystem::sounds{};
-double SoundSystem::_soundTransform = 0.5;
+double SoundSystem::_soundTransform = SOUND_VOLUME;
 int SoundSystem::soundChannel = -1;
 int SoundSystem::musicChannel = -1;
 double SoundSystem::_musicTransform = 0.5;
@@ -103,7 +103,7 @@ void SoundSystem::SetBackend(platform::AudioBackend* backend) { backend_ = backe
 void SoundSystem::Reset()
 {
     sounds.fill(false);
-    _soundTransform = 0.5;
+    _soundTransform = SOUND_VOLUME;
     soundChannel = -1;
     musicChannel = -1;
     _musicTransform = 0.5;
@@ -125,7 +125,7 @@ void SoundSystem::InitSounds()
         backend_->setAmbientMode();
     }
     sounds.fill(false);
-    _soundTransform = 0.5;
+    _soundTransform = SOUND_VOLUME;
     soundAssets.clear();
     for (const std::string_view name : SoundAssetNames) {
         soundAssets[std::string(name)] = backend_ != nullptr ? backend_->loadSound(std::string(name)) : -1;

@@ -17,6 +17,7 @@ public:
     static constexpr int SOUND_SLOTS = 20;
 
     static std::array<bool, SOUND_SLOTS> sounds; ///< raised: an effect of this slot started since the last Update
+    static constexpr double SOUND_VOLUME = 0.5;  ///< every effect's volume
     static double _soundTransform;               ///< the effects' volume
     static int soundChannel;                     ///< channel of the effect started last; -1 none
     static int musicChannel;                     ///< the track that plays; -1 none

@@ -92,7 +92,8 @@ PcmBuffer Synth::renderEffect(const EffectSpec& effect) const
             const std::vector<float> dry = left;
             double gain = 1.0;
             double measured = Loudness::Of(dry.data(), dry.size(), sampleRate_);
-            for (int round = 0; round < 4 && std::abs(*effect.loudness - measured) > 0.1; ++round) {
+            // At least one round, so the peaks are held even when the dry mix is already at its loudness.
+            for (int round = 0; round < 4 && (round == 0 || std::abs(*effect.loudness - measured) > 0.1); ++round) {
                 gain *= std::pow(10.0, (*effect.loudness - measured) / 20.0);
                 for (std::size_t i = 0; i < dry.size(); ++i) {
                     left[i] = dry[i] * static_cast<float>(gain);

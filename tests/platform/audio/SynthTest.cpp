@@ -16,6 +16,7 @@
 #include "platform/audio/Loudness.h"
 #include "platform/audio/SoftLimiter.h"
 #include "platform/audio/SoundDataReader.h"
+#include "platform/audio/SpeakerLevel.h"
 #include "platform/audio/Synth.h"
 
 namespace quakemor::platform {
@@ -400,7 +401,7 @@ TEST(SynthTest, TracksAreSeamlessLoopsOfSixtyFourBarsOrMore)
     }
 }
 
-TEST(SynthTest, NoStretchOfATrackComesBackNoteForNoteLongerThanSixteenBars)
+TEST(SynthTest, NoSectionOfATrackComesBackNoteForNote)
 {
     for (const auto& [name, spec] : shipped().musicSpecs) {
         SCOPED_TRACE(name);
@@ -424,7 +425,8 @@ TEST(SynthTest, NoStretchOfATrackComesBackNoteForNoteLongerThanSixteenBars)
                 longest = std::max(longest, run);
             }
         }
-        EXPECT_LE(longest, 16u);
+        // A phrase may come back; a whole section of eight bars comes back varied.
+        EXPECT_LE(longest, 4u);
     }
 }
 
@@ -458,20 +460,58 @@ TEST(SynthTest, EffectsOfAKindAreEquallyLoudAndExplosionsGrowWithTheirSize)
     EXPECT_GT(quietest["big explosions"], loudest["explosions"] + 1.5);
 }
 
-TEST(SynthTest, OnASmallSpeakerTheBigExplosionsAreStillTheLoudest)
+// An effect as a phone's speaker gives it (250 Hz to 8 kHz).
+std::vector<double> onPhone(const std::string& effect)
 {
-    // A phone's speaker gives next to nothing below 250 Hz.
-    const auto speaker = [](const std::string& name) {
-        return loudestWindow(highPass(250.0).run(channel(shippedEffects().at(name), 0)), 0.4);
+    return SpeakerLevel::Band(channel(shippedEffects().at(effect), 0), 44100);
+}
+
+double quantile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+TEST(SynthTest, OnAPhoneSpeakerEachExplosionSizeIsHeardOverTheOneBelow)
+{
+    const std::vector<std::vector<std::string>> sizes = {
+        {"SoundSmallExplosion1", "SoundSmallExplosion2", "SoundSmallExplosion3"},
+        {"SoundExplosion1", "SoundExplosion2", "SoundExplosion3"},
+        {"SoundBigExplosion1", "SoundBigExplosion2"},
     };
-    for (const char* big : {"SoundBigExplosion1", "SoundBigExplosion2"}) {
-        for (const char* medium : {"SoundExplosion1", "SoundExplosion2", "SoundExplosion3"}) {
-            EXPECT_GT(speaker(big), speaker(medium) + 1.0) << big << " over " << medium;
+    for (std::size_t size = 1; size < sizes.size(); ++size) {
+        for (const std::string& bigger : sizes[size]) {
+            for (const std::string& smaller : sizes[size - 1]) {
+                // Their loudest 400 ms, 2 dB apart or more.
+                EXPECT_GE(SpeakerLevel::Loudest(onPhone(bigger), 44100), SpeakerLevel::Loudest(onPhone(smaller), 44100) + 2.0)
+                    << bigger << " over " << smaller;
+            }
         }
     }
-    for (const char* medium : {"SoundExplosion1", "SoundExplosion2", "SoundExplosion3"}) {
-        for (const char* small : {"SoundSmallExplosion1", "SoundSmallExplosion2", "SoundSmallExplosion3"}) {
-            EXPECT_GT(speaker(medium), speaker(small)) << medium << " over " << small;
+}
+
+TEST(SynthTest, OnAPhoneSpeakerBrickHitsShotsTheLaserAndTheHurtStandOverEveryLevelTrack)
+{
+    // The game plays effects and music at one volume, so they compare as rendered. The music is
+    // heard in mono, at 200 moments of a loop.
+    const auto music = shippedMusic();
+    for (const char* track : {"MusicLevel1", "MusicLevel2", "MusicLevel3", "MusicLevel4"}) {
+        const PcmBuffer& pcm = *music.at(track);
+        std::vector<double> mono = channel(pcm, 0);
+        const std::vector<double> right = channel(pcm, 1);
+        for (std::size_t i = 0; i < mono.size(); ++i) {
+            mono[i] = 0.5 * (mono[i] + right[i]);
+        }
+        const std::vector<double> moments = SpeakerLevel::AtMoments(SpeakerLevel::Band(mono, 44100), 44100, 200, 26);
+        for (const char* effect : {"SoundSmallExplosion1", "SoundSmallExplosion2", "SoundSmallExplosion3", "SoundBullet",
+                 "SoundBoss", "SoundHurt"}) {
+            const double loudest = SpeakerLevel::Loudest(onPhone(effect), 44100);
+            std::vector<double> over;
+            for (const double level : moments) {
+                over.push_back(loudest - level);
+            }
+            EXPECT_GE(quantile(over, 0.5), 3.0) << effect << " over " << track << " at the median moment";
+            EXPECT_GE(quantile(over, 0.1), 0.0) << effect << " over " << track << " at the tenth percentile";
         }
     }
 }
@@ -564,6 +604,29 @@ TEST(SynthTest, TheLoudestEffectsOverEachTrackStayUnderFullScaleAfterTheLimiter)
         }
         EXPECT_GT(before, 1.0); // such a pile-up would clip without the limiter
         EXPECT_LT(after, 1.0);
+    }
+}
+
+TEST(SynthTest, AnEffectLevelledByLoudnessStaysUnderItsPeakAtEveryLoudness)
+{
+    // A loud crack over a quiet tone: its dry mix passes full scale. Some loudness in the sweep
+    // is within a tenth of a dB of the dry mix's own, which once left the mix unlimited.
+    VoiceSpec crack;
+    crack.wave = Waveform::Noise;
+    crack.gain = 4.0;
+    crack.amp = Adsr{0.0005, 0.01, 0.0, 0.005};
+    VoiceSpec tone;
+    tone.wave = Waveform::Sine;
+    tone.frequency = Curve::Constant(300.0);
+    tone.gain = 0.3;
+    tone.length = 0.2;
+    tone.amp = Adsr{0.002, 0.05, 0.8, 0.02};
+    EffectSpec effect;
+    effect.voices = {crack, tone};
+    effect.peak = 0.9;
+    for (double loudness = -30.0; loudness <= 6.0; loudness += 0.1) {
+        effect.loudness = loudness;
+        EXPECT_LE(peak(channel(Synth().renderEffect(effect), 0)), 0.902) << "at loudness " << loudness;
     }
 }
 
