@@ -86,9 +86,7 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
         origin.x /= static_cast<double>(parts.size());
         origin.y /= static_cast<double>(parts.size());
     }
-    if (Utils::m_world != nullptr) {
-        body = platform::createBody(*Utils::m_world, {.type = b2_staticBody, .position = platform::toMetres(origin)});
-    }
+    body = platform::createBody(Utils::m_world, {.type = b2_staticBody, .position = platform::toMetres(origin)});
 
     // Each brick goes beneath everything already in the world, the last one lowest.
     std::vector<platform::DisplayObjectPtr> sprites;
