@@ -336,9 +336,9 @@ void Hero::castThunder()
     }
 }
 
-void Hero::setPower(int power)
+void Hero::setPower(Power power)
 {
-    if (power < POWER_BOMB || power > POWER_MAGNET || animationManager == nullptr) {
+    if ((power != POWER_BOMB && power != POWER_THUNDER && power != POWER_MAGNET) || animationManager == nullptr) {
         return;
     }
     animationManager->performAction(State::RoarAction);
@@ -361,7 +361,7 @@ void Hero::runPower()
         gotoAndPlay(elbowChange(), CHANGE_AFTER);
         POWER_CHANGING = false;
         CURRENT_POWER = POWER_TO_ADD;
-        setPowerFrame(CURRENT_POWER);
+        setPowerFrame(frameOf(CURRENT_POWER));
         POWER_TIMER = CURRENT_POWER == POWER_MAGNET ? MAGNET_UPDATES : POWER_UPDATES;
     }
     if (POWER_TIMER <= 0) {
@@ -370,7 +370,7 @@ void Hero::runPower()
     --POWER_TIMER;
     if (POWER_TIMER <= BLINK_UPDATES && ++POWER_COUNTER > 2) {
         POWER_COUNTER = 0;
-        setPowerFrame(frameOf(fistSprite) == 1 ? CURRENT_POWER : 1);
+        setPowerFrame(frameOf(fistSprite) == 1 ? frameOf(CURRENT_POWER) : 1);
     }
     if (POWER_TIMER == 0) {
         endPowerInForce();

@@ -163,7 +163,8 @@ void PunchMachineCollision::updateHit()
         if (level->hero && level->hero->animationManager) {
             level->hero->animationManager->performAction(AnimationManager::RoarAction);
         }
-        // Replaces whatever power-up is still held; the level screen saves the slot at the win.
+        // The multiplier is the stored power-up's number (PowerUp); it replaces whatever is still
+        // held, and the level screen saves the slot at the win.
         Utils::Slot.gameVariables[GameSlot::VARIABLE_POWER_UP] = level->MULTIPLIER;
         Utils::Slot.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = POWER_UP_USES;
     }
