@@ -255,16 +255,7 @@ void Hero::hitBrick(const b2Vec2&, double impulse, int x, int y)
     if (CURRENT_POWER == POWER_BOMB) {
         explosions->createPowerBombExplosion(x, y);
         particles->createSmallTntFireParticles(x, y);
-        // Each point's x is drawn before its y, and the delay last.
-        const double firstX = spread(x);
-        const double firstY = spread(y);
-        particles->createBigExplosion(firstX, firstY, 0);
-        const double secondX = spread(x);
-        const double secondY = spread(y);
-        particles->createBigExplosion(secondX, secondY, static_cast<int>(5.0 + 5.0 * draw()));
-        const double thirdX = spread(x);
-        const double thirdY = spread(y);
-        particles->createBigExplosion(thirdX, thirdY, static_cast<int>(10.0 + 10.0 * draw()));
+        particles->createBigExplosionBurst(x, y, -BIG_EXPLOSION_SPREAD / 2.0, BIG_EXPLOSION_SPREAD, 5);
         return;
     }
     if (CURRENT_POWER == POWER_THUNDER) {
