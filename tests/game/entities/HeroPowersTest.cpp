@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "HeroFixture.h"
+#include "game/entities/particles/BigExplosions.h"
 #include "platform/physics/FixtureBox.h"
 
 namespace quakemor {
@@ -54,6 +55,34 @@ TEST_F(HeroHitTest, EveryPowerTurnsAStrongHitIntoItsBlastOutsideTheStep)
         // Requests only: nothing is made in the physics world by the hit itself.
         EXPECT_EQ(Utils::m_world->GetBodyCount(), bodies) << frameOf(power);
         EXPECT_EQ(Utils::m_world->GetJointCount(), joints) << frameOf(power);
+    }
+}
+
+TEST_F(HeroHitTest, TheBombPowersHitThrowsThreeBigExplosionsWithin32PxOfTheBrick)
+{
+    // The lowest and the highest draws: the corners of the square, the ends of the delays
+    // (at once, 5 to 9 and 10 to 19 updates later).
+    const struct {
+        double draw;
+        double at;
+        double delays[3];
+    } rows[] = {{0.0, -32.0, {0, 5, 10}}, {0.999, -32.0 + 0.999 * 64.0, {0, 9, 19}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.draw);
+        start(false);
+        step(12);
+        hero->CURRENT_POWER = Hero::POWER_BOMB;
+        const int first = level->particlesManager->lastUsedParticle;
+        drawAlways(row.draw);
+        hero->hitBrick(NORMAL, 40, 300, 150);
+        platform::Random::Set(nullptr);
+        const std::vector<BigExplosion> bursts = bigExplosionsFrom(*level->particlesManager, first);
+        ASSERT_EQ(bursts.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_DOUBLE_EQ(bursts[k].x, 300 + row.at) << k;
+            EXPECT_DOUBLE_EQ(bursts[k].y, 150 + row.at) << k;
+            EXPECT_DOUBLE_EQ(bursts[k].delay, row.delays[k]) << k;
+        }
     }
 }
 
