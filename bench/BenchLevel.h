@@ -36,8 +36,8 @@ inline std::shared_ptr<quakemor::platform::Stage> headlessStage(int width, int l
 {
     quakemor::Utils::Reset();
     auto stage = std::make_shared<quakemor::platform::Stage>(width, 480);
-    quakemor::Utils::__width = width;
-    quakemor::Utils::__height = 480;
+    quakemor::Utils::DEVICE_WIDTH = width;
+    quakemor::Utils::DEVICE_HEIGHT = 480;
     quakemor::Utils::Init();
     quakemor::Utils::QUALITY = quakemor::Utils::LOW;
     quakemor::Utils::rootMovie = std::make_shared<quakemor::platform::DisplayContainer>();

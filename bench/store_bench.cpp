@@ -64,8 +64,8 @@ void run(const char* name, const std::string& text, const fs::path& folder)
     }
     platform::FileStoreBackend backend(folder);
     Utils::Reset();
-    Utils::__width = 800;
-    Utils::__height = 480;
+    Utils::DEVICE_WIDTH = 800;
+    Utils::DEVICE_HEIGHT = 480;
     SaveManager::SetBackend(&backend);
 
     auto start = std::chrono::steady_clock::now();

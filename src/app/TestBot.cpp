@@ -56,8 +56,8 @@ std::optional<Target> findTarget(const Hero& hero, const std::function<bool(plat
         return std::nullopt;
     }
     std::optional<Target> best;
-    for (const b2Body* body = Utils::m_world->GetBodyList(); body != nullptr; body = body->GetNext()) {
-        for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+    for (b2Body* body = Utils::m_world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
             const Properties* record = Properties::Of(*fixture);
             if (record == nullptr) {
                 continue;

@@ -42,13 +42,13 @@ void Main::init(platform::Stage& stage, const platform::DeviceFacts& facts)
     if (Utils::IS_ON_WINDOWS) {
         static constexpr std::array<std::pair<int, int>, 6> notched = {
             {{812, 375}, {896, 414}, {1334, 621}, {2016, 931}, {1792, 828}, {1344, 621}}};
-        Utils::__width = facts.stageWidth;
-        Utils::__height = facts.stageHeight;
+        Utils::DEVICE_WIDTH = facts.stageWidth;
+        Utils::DEVICE_HEIGHT = facts.stageHeight;
         Utils::IS_IPHONE_X = std::find(notched.begin(), notched.end(),
                                        std::make_pair(facts.stageWidth, facts.stageHeight)) != notched.end();
     } else {
-        Utils::__width = facts.screenWidth;
-        Utils::__height = facts.fullScreenHeight;
+        Utils::DEVICE_WIDTH = facts.screenWidth;
+        Utils::DEVICE_HEIGHT = facts.fullScreenHeight;
         Utils::IS_ON_WINDOWS = false;
     }
     game_ = std::make_unique<Game>();

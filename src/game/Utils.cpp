@@ -4,8 +4,8 @@
 
 namespace quakemor {
 
-int Utils::__width = 0;
-int Utils::__height = 0;
+int Utils::DEVICE_WIDTH = 0;
+int Utils::DEVICE_HEIGHT = 0;
 int Utils::SCREEN_WIDTH = 320;
 int Utils::SCREEN_HEIGHT = 240;
 double Utils::GFX_SCALE = 1.0;
@@ -52,11 +52,11 @@ double Utils::GraphicsScaleFor(int height)
 
 void Utils::Init()
 {
-    GFX_SCALE = GraphicsScaleFor(__height);
-    SCREEN_WIDTH = __width;
-    SCREEN_HEIGHT = __height;
-    WIDTH = static_cast<int>(__width / GFX_SCALE);
-    HEIGHT = static_cast<int>(__height / GFX_SCALE);
+    GFX_SCALE = GraphicsScaleFor(DEVICE_HEIGHT);
+    SCREEN_WIDTH = DEVICE_WIDTH;
+    SCREEN_HEIGHT = DEVICE_HEIGHT;
+    WIDTH = static_cast<int>(DEVICE_WIDTH / GFX_SCALE);
+    HEIGHT = static_cast<int>(DEVICE_HEIGHT / GFX_SCALE);
     Slot = GameSlot();
 }
 
@@ -83,8 +83,8 @@ bool Utils::CircleHitTest(Vec2 centre, double radius, Vec2 point)
 
 void Utils::Reset()
 {
-    __width = 0;
-    __height = 0;
+    DEVICE_WIDTH = 0;
+    DEVICE_HEIGHT = 0;
     SCREEN_WIDTH = 320;
     SCREEN_HEIGHT = 240;
     GFX_SCALE = 1.0;

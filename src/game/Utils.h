@@ -23,8 +23,10 @@ struct Vec2 {
 class Utils {
 public:
     // Screen and scale. Device pixels are stage units; logical units are device pixels / GFX_SCALE.
-    static int __width;
-    static int __height;
+    // The measured device screen in pixels, written by start-up before Init (the old `__width`
+    // and `__height`: names with a double underscore are reserved in C++).
+    static int DEVICE_WIDTH;
+    static int DEVICE_HEIGHT;
     static int SCREEN_WIDTH;
     static int SCREEN_HEIGHT;
     static double GFX_SCALE;

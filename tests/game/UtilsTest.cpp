@@ -32,8 +32,8 @@ TEST(UtilsTest, InitLaysOutTheLogicalScreen)
     };
     for (const auto& row : rows) {
         Utils::Reset();
-        Utils::__width = row.width;
-        Utils::__height = row.height;
+        Utils::DEVICE_WIDTH = row.width;
+        Utils::DEVICE_HEIGHT = row.height;
         Utils::Init();
         EXPECT_EQ(Utils::GFX_SCALE, row.scale);
         EXPECT_EQ(Utils::WIDTH, row.logicalWidth);

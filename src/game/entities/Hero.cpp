@@ -255,16 +255,7 @@ void Hero::hitBrick(const b2Vec2&, double impulse, int x, int y)
     if (CURRENT_POWER == POWER_BOMB) {
         explosions->createPowerBombExplosion(x, y);
         particles->createSmallTntFireParticles(x, y);
-        // Each point's x is drawn before its y, and the delay last.
-        const double firstX = spread(x);
-        const double firstY = spread(y);
-        particles->createBigExplosion(firstX, firstY, 0);
-        const double secondX = spread(x);
-        const double secondY = spread(y);
-        particles->createBigExplosion(secondX, secondY, static_cast<int>(5.0 + 5.0 * draw()));
-        const double thirdX = spread(x);
-        const double thirdY = spread(y);
-        particles->createBigExplosion(thirdX, thirdY, static_cast<int>(10.0 + 10.0 * draw()));
+        particles->createBigExplosionBurst(x, y, -BIG_EXPLOSION_SPREAD / 2.0, BIG_EXPLOSION_SPREAD, 5);
         return;
     }
     if (CURRENT_POWER == POWER_THUNDER) {
@@ -336,9 +327,9 @@ void Hero::castThunder()
     }
 }
 
-void Hero::setPower(int power)
+void Hero::setPower(Power power)
 {
-    if (power < POWER_BOMB || power > POWER_MAGNET || animationManager == nullptr) {
+    if ((power != POWER_BOMB && power != POWER_THUNDER && power != POWER_MAGNET) || animationManager == nullptr) {
         return;
     }
     animationManager->performAction(State::RoarAction);
@@ -361,7 +352,7 @@ void Hero::runPower()
         gotoAndPlay(elbowChange(), CHANGE_AFTER);
         POWER_CHANGING = false;
         CURRENT_POWER = POWER_TO_ADD;
-        setPowerFrame(CURRENT_POWER);
+        setPowerFrame(frameOf(CURRENT_POWER));
         POWER_TIMER = CURRENT_POWER == POWER_MAGNET ? MAGNET_UPDATES : POWER_UPDATES;
     }
     if (POWER_TIMER <= 0) {
@@ -370,7 +361,7 @@ void Hero::runPower()
     --POWER_TIMER;
     if (POWER_TIMER <= BLINK_UPDATES && ++POWER_COUNTER > 2) {
         POWER_COUNTER = 0;
-        setPowerFrame(frameOf(fistSprite) == 1 ? CURRENT_POWER : 1);
+        setPowerFrame(frameOf(fistSprite) == 1 ? frameOf(CURRENT_POWER) : 1);
     }
     if (POWER_TIMER == 0) {
         endPowerInForce();

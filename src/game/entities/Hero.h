@@ -7,6 +7,7 @@
 #include <box2d/b2_math.h>
 
 #include "entities/Entity.h"
+#include "entities/Power.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Geometry.h"
 
@@ -29,10 +30,7 @@ class Properties;
 // its clips drawn in HeroDrawing.cpp.
 class Hero final : public Entity {
 public:
-    static constexpr int POWER_NONE = 1;
-    static constexpr int POWER_BOMB = 2;
-    static constexpr int POWER_THUNDER = 3;
-    static constexpr int POWER_MAGNET = 4;
+    using enum Power; // Hero::POWER_NONE, POWER_BOMB, POWER_THUNDER, POWER_MAGNET
 
     static constexpr double ARM_SCALE = 1.2;
     static constexpr double WALK_PUSH = 9.0;     ///< px/s added each walking update
@@ -71,8 +69,8 @@ public:
 
     /// A fist-flagged fixture struck a brick centred at (x, y) px; called inside the step.
     void hitBrick(const b2Vec2& normal, double impulse, int x, int y);
-    /// Starts a change to power 2, 3 or 4.
-    void setPower(int power);
+    /// Starts a change to the bomb, the thunder or the magnet.
+    void setPower(Power power);
     void resetPower();
 
     /// The one way energy changes.
@@ -139,9 +137,9 @@ public:
     int gameOverCounter2 = 0;
 
     // Hits and powers.
-    int CURRENT_POWER = POWER_NONE;
+    Power CURRENT_POWER = POWER_NONE;
     bool POWER_CHANGING = false;
-    int POWER_TO_ADD = POWER_NONE;
+    Power POWER_TO_ADD = POWER_NONE;
     int POWER_TIMER = 0;   ///< updates left of the power in force
     int POWER_COUNTER = 0; ///< updates between blinks
     int lastHit = 0;       ///< updates since the last accepted fist hit, held at 10

@@ -70,7 +70,7 @@ std::unique_ptr<Properties> attachRecord(b2Fixture* fixture, bool Properties::*r
 
 void Hero::buildBodies(double x, double y)
 {
-    b2World& world = *Utils::m_world;
+    b2World* world = Utils::m_world;
     const Point trunk{x, y};
     const Point forearm{x, y + FOREARM_DROP};
     const Point fist{x, y + FOREARM_DROP + WRIST_DROP};
@@ -131,7 +131,7 @@ void Hero::buildBodies(double x, double y)
         const float omega = 2.0f * b2_pi * MOUSE_FREQUENCY;
         pull.stiffness = hauled * omega * omega;
         pull.damping = 2.0f * hauled * MOUSE_DAMPING_RATIO * omega;
-        mouseJoint = static_cast<b2MouseJoint*>(world.CreateJoint(&pull));
+        mouseJoint = platform::createJoint(world, pull);
     }
 
     if (level->levelPhysics) {

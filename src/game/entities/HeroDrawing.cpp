@@ -204,7 +204,7 @@ void Hero::drawBackArm()
 
     gotoAndStop(child(_fistSprite, "gfxHandle"), frameOf(fistChange()));
     gotoAndStop(_fistSprite, frameOf(fistSprite));
-    if (frameOf(_fistSprite) == POWER_MAGNET) {
+    if (frameOf(_fistSprite) == frameOf(POWER_MAGNET)) {
         if (const auto magnet = _fistSprite->getChildByName("magnet")) {
             magnet->visible = false;
         }
@@ -247,7 +247,7 @@ void Hero::setSpritesPlaying(bool playing)
             apply(change);
         }
     }
-    if (frameOf(fistSprite) == POWER_MAGNET) {
+    if (frameOf(fistSprite) == frameOf(POWER_MAGNET)) {
         if (const ClipPtr magnet = fistSprite->clip("magnet")) {
             apply(magnet);
         }

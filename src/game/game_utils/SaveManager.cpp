@@ -9,6 +9,7 @@
 
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
+#include "game_utils/PowerUp.h"
 #include "game_utils/StoreReader.h"
 #include "levels/collisions/PunchMachineCollision.h"
 #include "platform/core/Trace.h"
@@ -28,8 +29,8 @@ bool storeOpened = false;
 constexpr std::size_t STORED_SLOTS = SaveManager::STORED_SLOTS;
 
 constexpr int MAX_STREAK = 3;
-constexpr int LAST_POWER_UP = 4;
-constexpr int NO_POWER_UP = -1;
+constexpr int LAST_POWER_UP = static_cast<int>(PowerUp::MegaFire);
+constexpr int NO_POWER_UP = static_cast<int>(PowerUp::UsedUp);
 
 // A stored game variable that the game uses as an index, a count or a switch: the range the
 // game relies on, and what a value below or above it becomes at load.

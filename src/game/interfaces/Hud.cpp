@@ -7,6 +7,7 @@
 #include "Utils.h"
 #include "entities/Hero.h"
 #include "game_utils/GameSlot.h"
+#include "game_utils/PowerUp.h"
 #include "game_utils/SaveManager.h"
 #include "levels/Level.h"
 #include "platform/art/ArtCatalogue.h"
@@ -16,7 +17,9 @@ namespace quakemor {
 
 namespace {
 
-int& storedType() { return Utils::Slot.gameVariables[GameSlot::VARIABLE_POWER_UP]; }
+PowerUp storedPowerUp() { return static_cast<PowerUp>(Utils::Slot.gameVariables[GameSlot::VARIABLE_POWER_UP]); }
+// A new slot's none and the used-up mark are the values below the first power-up.
+bool holdsPowerUp() { return storedPowerUp() > PowerUp::None; }
 int& storedUses() { return Utils::Slot.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT]; }
 
 platform::ClipPtr asClip(const platform::DisplayObjectPtr& object)
@@ -158,18 +161,18 @@ void Hud::showHint()
 {
     // On level 2, while the power-up won on level 1 is untouched.
     if (clickImage) {
-        clickImage->visible = Utils::CurrentLevel == 2 && storedType() > 0 && !level->LEVEL_ALREADY_WON &&
+        clickImage->visible = Utils::CurrentLevel == 2 && holdsPowerUp() && !level->LEVEL_ALREADY_WON &&
                               storedUses() == 3;
     }
 }
 
 void Hud::showSlot()
 {
-    const int type = storedType();
-    if (type > 0) {
+    if (holdsPowerUp()) {
         if (power_up_icon) {
+            // The icon's frame is the power-up's stored number.
             power_up_icon->visible = true;
-            power_up_icon->gotoAndStop(std::clamp(type, 1, power_up_icon->totalFrames()));
+            power_up_icon->gotoAndStop(std::clamp(static_cast<int>(storedPowerUp()), 1, power_up_icon->totalFrames()));
         }
         if (powerUpAmount) {
             powerUpAmount->visible = true;
@@ -196,7 +199,7 @@ void Hud::showPoints()
 
 void Hud::powerUpClick()
 {
-    if (level == nullptr || !buttonEnabled_ || storedType() <= 0 || level->LEVEL_ALREADY_WON) {
+    if (level == nullptr || !buttonEnabled_ || !holdsPowerUp() || level->LEVEL_ALREADY_WON) {
         return;
     }
     // Nothing can take the power-up while the level is frozen, lost or the monster is dying.
@@ -206,11 +209,11 @@ void Hud::powerUpClick()
     }
     --storedUses();
     bool givenBack = false;
-    switch (storedType()) {
-    case 1:
-        hero->setPower(2);
+    switch (storedPowerUp()) {
+    case PowerUp::Bomb:
+        hero->setPower(Hero::POWER_BOMB);
         break;
-    case 2:
+    case PowerUp::Energy:
         if (hero->ENERGY == 100.0) {
             // Already full: the use is not spent.
             ++storedUses();
@@ -219,10 +222,10 @@ void Hud::powerUpClick()
             hero->addEnergy(100.0);
         }
         break;
-    case 3:
-        hero->setPower(3);
+    case PowerUp::Thunder:
+        hero->setPower(Hero::POWER_THUNDER);
         break;
-    case 4:
+    case PowerUp::MegaFire:
         hero->megaFire();
         break;
     default:
@@ -230,7 +233,7 @@ void Hud::powerUpClick()
     }
     if (storedUses() <= 0) {
         setButtonEnabled(false);
-        storedType() = -1;
+        Utils::Slot.gameVariables[GameSlot::VARIABLE_POWER_UP] = static_cast<int>(PowerUp::UsedUp);
     }
     if (!givenBack) {
         SoundSystem::PlaySound("bonus");

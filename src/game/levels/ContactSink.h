@@ -7,7 +7,8 @@ class b2Fixture;
 namespace quakemor {
 
 // What the contact rules may do inside a physics step: flag, queue, lower energies, pass on
-// hits. Nothing behind it creates or destroys a body, fixture or joint.
+// hits. Nothing behind it creates or destroys a body or a joint: the physics builders stop
+// the game if anything tries.
 class ContactSink {
 public:
     virtual ~ContactSink() = default;

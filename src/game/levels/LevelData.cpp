@@ -113,7 +113,7 @@ int LevelData::tileAt(int row, int column) const
 
 b2Body* LevelData::createSolidArea(int type, double x, double y, double halfWidth, double halfHeight, double angle)
 {
-    b2Body* body = platform::createBody(*Utils::m_world,
+    b2Body* body = platform::createBody(Utils::m_world,
                                         {.type = b2_staticBody, .position = platform::toMetres(platform::Point{x, y})});
     b2Fixture* fixture = platform::createFixture(
         *body, platform::boxShape(halfWidth, halfHeight, {}, angle),

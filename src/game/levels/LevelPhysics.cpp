@@ -27,7 +27,7 @@ void LevelPhysics::createWorld(ContactSink& sink)
     cListener = std::make_unique<ContactListener>(sink);
     world_->SetContactListener(cListener.get());
     world_->SetDestructionListener(&jointListener);
-    groundBody = platform::createGroundBody(*world_);
+    groundBody = platform::createGroundBody(world_.get());
     Utils::m_world = world_.get();
 }
 

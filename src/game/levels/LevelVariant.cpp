@@ -48,7 +48,7 @@ LevelVariant::DropOdds LevelVariant::dropOdds(const DropInput& input) const
     double bonus = 0.0;
     const double share = input.rage / rageDivisor - input.givenSpecialBonus;
     // Never a special item while a bomb lies about, the monster is nearly dead or already powered.
-    if (!(input.bombItems > 0 || input.energy <= 10.0 || input.currentPower != 1)) {
+    if (!(input.bombItems > 0 || input.energy <= 10.0 || input.currentPower != Power::POWER_NONE)) {
         energy -= share;
         bonus = share;
     }

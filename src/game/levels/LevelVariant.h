@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entities/Power.h"
+
 namespace quakemor {
 
 // The special item a fallen enemy drops, by level.
@@ -30,7 +32,7 @@ struct LevelVariant {
     struct DropInput {
         double energy = 100.0;
         double rage = 0.0;
-        int currentPower = 1;
+        Power currentPower = Power::POWER_NONE;
         int givenEnergyBonus = 0;
         int givenSpecialBonus = 0;
         int energyItems = 0; ///< energy items lying in the level

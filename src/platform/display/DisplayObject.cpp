@@ -3,21 +3,8 @@
 #include <algorithm>
 
 #include "platform/display/DisplayContainer.h"
-#include "platform/display/Stage.h"
 
 namespace quakemor::platform {
-
-Stage* DisplayObject::stage() const
-{
-    const DisplayObject* node = this;
-    while (node->parent_ != nullptr) {
-        node = node->parent_;
-    }
-    if (node->kind_ == DisplayKind::Container) {
-        return dynamic_cast<Stage*>(const_cast<DisplayObject*>(node));
-    }
-    return nullptr;
-}
 
 void DisplayObject::removeFromParent()
 {

@@ -13,7 +13,6 @@
 namespace quakemor::platform {
 
 class DisplayContainer;
-class Stage;
 
 enum class DisplayKind { Container, Clip, Picture, Text, Shape };
 
@@ -41,7 +40,6 @@ public:
 
     DisplayKind kind() const { return kind_; }
     DisplayContainer* parent() const { return parent_; }
-    Stage* stage() const;
     // Drops this object from its parent, if any.
     void removeFromParent();
 

@@ -4,17 +4,10 @@
 
 namespace quakemor::platform {
 
-void JointDestructionListener::watch(b2Joint* joint, b2Joint** handle)
-{
-    if (joint != nullptr && handle != nullptr) {
-        handles_[joint].push_back(handle);
-    }
-}
-
-void JointDestructionListener::forget(b2Joint** handle)
+void JointDestructionListener::forget(const void* handle)
 {
     for (auto it = handles_.begin(); it != handles_.end();) {
-        std::erase(it->second, handle);
+        std::erase_if(it->second, [handle](const Handle& held) { return held.handle == handle; });
         it = it->second.empty() ? handles_.erase(it) : std::next(it);
     }
 }
@@ -25,10 +18,8 @@ void JointDestructionListener::SayGoodbye(b2Joint* joint)
     if (it == handles_.end()) {
         return;
     }
-    for (b2Joint** handle : it->second) {
-        if (*handle == joint) {
-            *handle = nullptr;
-        }
+    for (const Handle& held : it->second) {
+        held.clear(held.handle, joint);
     }
     handles_.erase(it);
 }

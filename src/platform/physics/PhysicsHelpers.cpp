@@ -2,18 +2,31 @@
 
 #include <box2d/b2_collision.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/physics/PhysicsUnits.h"
 
 namespace quakemor::platform {
 
-b2Body* createBody(b2World& world, const BodyDef& definition)
+b2World& worldOutsideStep(b2World* world, std::string_view builder)
+{
+    if (world == nullptr || world->IsLocked()) {
+        const char* broken = world == nullptr ? "there is no physics world" : "called inside the physics step";
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(builder.size()), builder.data(), broken);
+        std::abort();
+    }
+    return *world;
+}
+
+b2Body* createBody(b2World* world, const BodyDef& definition)
 {
     b2BodyDef engineDef;
     engineDef.type = definition.type;
     engineDef.position = definition.position;
     engineDef.angle = definition.angle;
     engineDef.fixedRotation = definition.fixedRotation;
-    return world.CreateBody(&engineDef);
+    return worldOutsideStep(world, "createBody").CreateBody(&engineDef);
 }
 
 b2Fixture* createFixture(b2Body& body, const b2Shape& shape, const FixtureDef& definition)
@@ -43,24 +56,34 @@ b2PolygonShape boxShape(double halfWidth, double halfHeight, Point centre, doubl
     return shape;
 }
 
-b2RevoluteJoint* createRevoluteJoint(b2World& world, b2Body& first, b2Body& second, const RevoluteJointDef& definition)
+b2RevoluteJoint* createRevoluteJoint(b2World* world, b2Body& first, b2Body& second, const RevoluteJointDef& definition)
 {
     b2RevoluteJointDef engineDef;
     engineDef.Initialize(&first, &second, definition.anchor);
     engineDef.enableLimit = definition.enableLimit;
     engineDef.lowerAngle = definition.lowerAngle;
     engineDef.upperAngle = definition.upperAngle;
-    return static_cast<b2RevoluteJoint*>(world.CreateJoint(&engineDef));
+    return static_cast<b2RevoluteJoint*>(worldOutsideStep(world, "createRevoluteJoint").CreateJoint(&engineDef));
 }
 
-b2DistanceJoint* createDistanceJoint(b2World& world, b2Body& first, b2Body& second, const b2Vec2& firstAnchor,
+b2DistanceJoint* createDistanceJoint(b2World* world, b2Body& first, b2Body& second, const b2Vec2& firstAnchor,
                                      const b2Vec2& secondAnchor)
 {
     b2DistanceJointDef engineDef;
     engineDef.Initialize(&first, &second, firstAnchor, secondAnchor); // min and max at the rest length
     engineDef.stiffness = 0.0f;                                        // no spring: rigid
     engineDef.damping = 0.0f;
-    return static_cast<b2DistanceJoint*>(world.CreateJoint(&engineDef));
+    return static_cast<b2DistanceJoint*>(worldOutsideStep(world, "createDistanceJoint").CreateJoint(&engineDef));
+}
+
+b2PrismaticJoint* createJoint(b2World* world, const b2PrismaticJointDef& definition)
+{
+    return static_cast<b2PrismaticJoint*>(worldOutsideStep(world, "createJoint").CreateJoint(&definition));
+}
+
+b2MouseJoint* createJoint(b2World* world, const b2MouseJointDef& definition)
+{
+    return static_cast<b2MouseJoint*>(worldOutsideStep(world, "createJoint").CreateJoint(&definition));
 }
 
 bool fixturesOverlap(const b2Fixture& first, const b2Fixture& second)
@@ -73,13 +96,13 @@ bool fixturesOverlap(const b2Fixture& first, const b2Fixture& second)
 
 void destroyBody(b2World* world, b2Body*& body)
 {
-    if (body != nullptr && world != nullptr) {
-        world->DestroyBody(body);
+    if (body != nullptr) {
+        worldOutsideStep(world, "destroyBody").DestroyBody(body);
+        body = nullptr;
     }
-    body = nullptr;
 }
 
-b2Body* createGroundBody(b2World& world) { return createBody(world, {}); }
+b2Body* createGroundBody(b2World* world) { return createBody(world, {}); }
 
 b2MouseJointDef mouseJointDef(b2Body* ground, b2Body* body, const b2Vec2& target, float maxForce)
 {

@@ -201,7 +201,7 @@ TEST_F(HeroPauseTest, PauseStopsTheRunningAnimationsButNotTheFinishedRoarOrAHeld
     hero->playSprite();
     EXPECT_TRUE(magnet->isPlaying());
     // The back copy shows the power, without the magnet's animation.
-    EXPECT_EQ(frame(hero->_fistSprite), Hero::POWER_MAGNET);
+    EXPECT_EQ(frame(hero->_fistSprite), 4);
     EXPECT_FALSE(hero->_fistSprite->getChildByName("magnet")->visible);
 }
 

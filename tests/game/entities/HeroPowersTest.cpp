@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "HeroFixture.h"
+#include "game/entities/particles/BigExplosions.h"
 #include "platform/physics/FixtureBox.h"
 
 namespace quakemor {
@@ -43,17 +44,45 @@ TEST_F(HeroHitTest, AHitNeedsAnImpulseOfTwentyFiveAndTenUpdatesSinceTheLastOne)
 
 TEST_F(HeroHitTest, EveryPowerTurnsAStrongHitIntoItsBlastOutsideTheStep)
 {
-    for (int power : {Hero::POWER_NONE, Hero::POWER_BOMB, Hero::POWER_THUNDER, Hero::POWER_MAGNET}) {
+    for (Power power : {Hero::POWER_NONE, Hero::POWER_BOMB, Hero::POWER_THUNDER, Hero::POWER_MAGNET}) {
         start(false);
         step(12);
         const int bodies = Utils::m_world->GetBodyCount();
         const int joints = Utils::m_world->GetJointCount();
         hero->CURRENT_POWER = power;
         hero->hitBrick(NORMAL, 40, static_cast<int>(hero->xPos) + 150, 150);
-        EXPECT_EQ(hero->lastHit, 0) << power;
+        EXPECT_EQ(hero->lastHit, 0) << frameOf(power);
         // Requests only: nothing is made in the physics world by the hit itself.
-        EXPECT_EQ(Utils::m_world->GetBodyCount(), bodies) << power;
-        EXPECT_EQ(Utils::m_world->GetJointCount(), joints) << power;
+        EXPECT_EQ(Utils::m_world->GetBodyCount(), bodies) << frameOf(power);
+        EXPECT_EQ(Utils::m_world->GetJointCount(), joints) << frameOf(power);
+    }
+}
+
+TEST_F(HeroHitTest, TheBombPowersHitThrowsThreeBigExplosionsWithin32PxOfTheBrick)
+{
+    // The lowest and the highest draws: the corners of the square, the ends of the delays
+    // (at once, 5 to 9 and 10 to 19 updates later).
+    const struct {
+        double draw;
+        double at;
+        double delays[3];
+    } rows[] = {{0.0, -32.0, {0, 5, 10}}, {0.999, -32.0 + 0.999 * 64.0, {0, 9, 19}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.draw);
+        start(false);
+        step(12);
+        hero->CURRENT_POWER = Hero::POWER_BOMB;
+        const int first = level->particlesManager->lastUsedParticle;
+        drawAlways(row.draw);
+        hero->hitBrick(NORMAL, 40, 300, 150);
+        platform::Random::Set(nullptr);
+        const std::vector<BigExplosion> bursts = bigExplosionsFrom(*level->particlesManager, first);
+        ASSERT_EQ(bursts.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_DOUBLE_EQ(bursts[k].x, 300 + row.at) << k;
+            EXPECT_DOUBLE_EQ(bursts[k].y, 150 + row.at) << k;
+            EXPECT_DOUBLE_EQ(bursts[k].delay, row.delays[k]) << k;
+        }
     }
 }
 
@@ -138,12 +167,13 @@ class HeroPowerTest : public HeroFixture {};
 TEST_F(HeroPowerTest, APowerTakesHoldInTheFourthUpdateAndLastsItsTimeBlinkingAtTheEnd)
 {
     struct Case {
-        int power;
+        Power power;
         int updates;
+        int frame; ///< the fist's and the elbow's frame for the power
     };
     for (const Case& c :
-         std::vector<Case>{{Hero::POWER_BOMB, 300}, {Hero::POWER_THUNDER, 300}, {Hero::POWER_MAGNET, 600}}) {
-        SCOPED_TRACE(c.power);
+         std::vector<Case>{{Hero::POWER_BOMB, 300, 2}, {Hero::POWER_THUNDER, 300, 3}, {Hero::POWER_MAGNET, 600, 4}}) {
+        SCOPED_TRACE(frameOf(c.power));
         start(false);
         step(60);
         plays();
@@ -158,8 +188,8 @@ TEST_F(HeroPowerTest, APowerTakesHoldInTheFourthUpdateAndLastsItsTimeBlinkingAtT
         EXPECT_EQ(hero->CURRENT_POWER, c.power);
         EXPECT_FALSE(hero->POWER_CHANGING);
         EXPECT_EQ(hero->POWER_TIMER, c.updates - 1);
-        EXPECT_EQ(frame(hero->fistSprite), c.power);
-        EXPECT_EQ(frame(elbowLooks()), c.power);
+        EXPECT_EQ(frame(hero->fistSprite), c.frame);
+        EXPECT_EQ(frame(elbowLooks()), c.frame);
         EXPECT_EQ(frame(fistChange()), 6);
         EXPECT_EQ(frame(elbowChange()), 6);
         if (c.power == Hero::POWER_MAGNET) {
@@ -168,14 +198,14 @@ TEST_F(HeroPowerTest, APowerTakesHoldInTheFourthUpdateAndLastsItsTimeBlinkingAtT
 
         step(c.updates - 90); // the power in force, its timer at 89
         EXPECT_EQ(hero->POWER_TIMER, 89);
-        EXPECT_EQ(frame(hero->fistSprite), c.power);
+        EXPECT_EQ(frame(hero->fistSprite), c.frame);
         // In its last 90 updates the art switches every third update.
         int toggles = 0;
         for (int timer = 88; timer >= 1; --timer) {
             step(1);
             ASSERT_EQ(hero->POWER_TIMER, timer);
             if ((88 - timer) % 3 == 0) ++toggles;
-            const int expected = toggles % 2 == 1 ? 1 : c.power;
+            const int expected = toggles % 2 == 1 ? 1 : c.frame;
             EXPECT_EQ(frame(hero->fistSprite), expected) << timer;
             EXPECT_EQ(frame(elbowLooks()), expected) << timer;
             EXPECT_EQ(hero->CURRENT_POWER, c.power);
@@ -205,7 +235,7 @@ TEST_F(HeroPowerTest, ANewPowerSetAsTheOldRunsOutStillTakesHold)
     step(1);
     EXPECT_EQ(hero->CURRENT_POWER, Hero::POWER_THUNDER);
     EXPECT_EQ(hero->POWER_TIMER, 299);
-    EXPECT_EQ(frame(hero->fistSprite), Hero::POWER_THUNDER);
+    EXPECT_EQ(frame(hero->fistSprite), 3);
 }
 
 TEST_F(HeroPowerTest, ASecondPowerReplacesTheFirstWithAFreshTimer)
@@ -220,7 +250,7 @@ TEST_F(HeroPowerTest, ASecondPowerReplacesTheFirstWithAFreshTimer)
     step(1);
     EXPECT_EQ(hero->CURRENT_POWER, Hero::POWER_BOMB);
     EXPECT_EQ(hero->POWER_TIMER, 299);
-    hero->setPower(7);
+    hero->setPower(Hero::POWER_NONE);
     EXPECT_FALSE(hero->POWER_CHANGING) << "no such power";
 }
 

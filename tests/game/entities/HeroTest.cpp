@@ -92,7 +92,7 @@ TEST_F(HeroBodyTest, FixturesHaveTheirShapesMaterialsFiltersAndRecords)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const b2Fixture& f = *r.fixture;
+        b2Fixture& f = *r.fixture;
         EXPECT_EQ(f.GetType() == b2Shape::e_circle, r.circle);
         const platform::Rect box = platform::fixtureBox(f);
         const platform::Point body = platform::toPixels(f.GetBody()->GetPosition());

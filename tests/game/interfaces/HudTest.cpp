@@ -268,7 +268,7 @@ TEST_F(HudTest, APressOnTheSlotSpendsOneUseOfTheStoredPowerUp)
             EXPECT_EQ(slot["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT], row.usesAfter);
         }
         const Hero& hero = *level->hero;
-        EXPECT_EQ(hero.POWER_CHANGING ? hero.POWER_TO_ADD : 0, row.power);
+        EXPECT_EQ(hero.POWER_CHANGING ? static_cast<int>(hero.POWER_TO_ADD) : 0, row.power);
         EXPECT_EQ(hero.MEGA_FIRE_COUNTER >= 0, row.megaFire);
         // The last use stops the button at once.
         EXPECT_EQ(hud().powerUpButtonEnabled(), row.typeAfter > 0);

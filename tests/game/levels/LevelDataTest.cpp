@@ -61,7 +61,7 @@ TEST_F(LevelDataTest, StaticBoxesOfTheCollisionRecordsOnly)
     ASSERT_EQ(data.groundFixtures.size(), 1u);
     b2Body* ground = data.boundaries[0];
     EXPECT_EQ(ground->GetType(), b2_staticBody);
-    const b2Fixture& groundFixture = *ground->GetFixtureList();
+    b2Fixture& groundFixture = *ground->GetFixtureList();
     EXPECT_EQ(&groundFixture, data.groundFixtures[0]);
     ASSERT_NE(Properties::Of(groundFixture), nullptr);
     EXPECT_TRUE(Properties::Of(groundFixture)->isGround);
@@ -70,7 +70,7 @@ TEST_F(LevelDataTest, StaticBoxesOfTheCollisionRecordsOnly)
     EXPECT_FLOAT_EQ(groundFixture.GetRestitution(), 0.2f);
     EXPECT_EQ(groundFixture.GetFilterData().categoryBits, 4);
 
-    const b2Fixture& wall = *data.boundaries[1]->GetFixtureList();
+    b2Fixture& wall = *data.boundaries[1]->GetFixtureList();
     EXPECT_EQ(Properties::Of(wall), nullptr);
     const platform::Rect box = platform::fixtureBox(wall);
     // Box2D adds its polygon skin, 0.3 px on every side.

@@ -29,8 +29,8 @@ protected:
             ASSERT_EQ(platform::ArtCatalogue::Load(QUAKEMOR_ASSET_DIR "/art"), "");
         }
         stage = std::make_shared<platform::Stage>(800, 480);
-        Utils::__width = 800;
-        Utils::__height = 480;
+        Utils::DEVICE_WIDTH = 800;
+        Utils::DEVICE_HEIGHT = 480;
         Utils::Init();
         Utils::QUALITY = Utils::LOW;
         Utils::rootMovie = std::make_shared<platform::DisplayContainer>();

@@ -40,7 +40,7 @@ TEST(LevelVariantTest, DropOdds)
         in.givenSpecialBonus = special;
         in.energyItems = energyItems;
         in.bombItems = bombs;
-        in.currentPower = power;
+        in.currentPower = static_cast<Power>(power);
         return in;
     };
     const std::vector<Case> cases = {

@@ -2,6 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/physics/FixtureBox.h"
 #include "platform/physics/JointDestructionListener.h"
 #include "platform/physics/PhysicsHelpers.h"
@@ -51,7 +54,7 @@ TEST(JointDestructionListenerTest, ClearsHandlesOfJointsDestroyedWithTheirBody)
     b2World world(GRAVITY);
     JointDestructionListener listener;
     world.SetDestructionListener(&listener);
-    b2Body* ground = createGroundBody(world);
+    b2Body* ground = createGroundBody(&world);
     b2Body* body = boxBody(world, b2_dynamicBody, {50, 50}, 8, 8);
     b2MouseJointDef definition = mouseJointDef(ground, body, body->GetPosition(), 100.0f);
     auto* mouse = static_cast<b2MouseJoint*>(world.CreateJoint(&definition));
@@ -71,7 +74,7 @@ TEST(DistanceJointTest, HoldsTheBodiesAtTheirDistanceAtCreationWithoutSpring)
     b2Body* carrier = boxBody(world, b2_kinematicBody, {100, 100}, 8, 8);
     b2Body* load = boxBody(world, b2_dynamicBody, {124, 172}, 8, 8);
     b2DistanceJoint* joint =
-        createDistanceJoint(world, *carrier, *load, carrier->GetPosition(), toMetres(Point{124, 172}));
+        createDistanceJoint(&world, *carrier, *load, carrier->GetPosition(), toMetres(Point{124, 172}));
     const double length = std::sqrt(24.0 * 24.0 + 72.0 * 72.0);
     EXPECT_NEAR(toPixels(joint->GetLength()), length, 1e-3);
     EXPECT_NEAR(toPixels(joint->GetMinLength()), length, 1e-3);
@@ -85,7 +88,7 @@ TEST(FixturesOverlapTest, TestsTheShapesWhereTheirBodiesStandWhateverTheFilters)
 {
     b2World world(GRAVITY);
     b2Body* first = boxBody(world, b2_dynamicBody, {100, 100}, 56, 4);
-    b2Body* second = createBody(world, {});
+    b2Body* second = createBody(&world, {});
     b2Fixture* round = createFixture(*second, circleShape(12), {.categoryBits = 0, .maskBits = 0});
     b2Fixture* box = first->GetFixtureList();
     b2Filter none;
@@ -105,7 +108,7 @@ TEST(FixturesOverlapTest, TestsTheShapesWhereTheirBodiesStandWhateverTheFilters)
 TEST(MouseJointDefTest, UsesFiveHertzAndPointSevenDamping)
 {
     b2World world(GRAVITY);
-    b2Body* ground = createGroundBody(world);
+    b2Body* ground = createGroundBody(&world);
     b2Body* body = boxBody(world, b2_dynamicBody, {50, 50}, 8, 8);
     const b2MouseJointDef definition = mouseJointDef(ground, body, {1, 1}, 10.0f);
     const float mass = body->GetMass();
@@ -142,7 +145,7 @@ TEST(PhysicsBuildersTest, BuildWhatTheDefinitionsSay)
 {
     b2World world(GRAVITY);
     b2Body* body =
-        createBody(world, {.type = b2_dynamicBody, .position = {1.0f, 2.0f}, .angle = 0.5f, .fixedRotation = true});
+        createBody(&world, {.type = b2_dynamicBody, .position = {1.0f, 2.0f}, .angle = 0.5f, .fixedRotation = true});
     EXPECT_EQ(body->GetType(), b2_dynamicBody);
     EXPECT_EQ(body->GetPosition(), b2Vec2(1.0f, 2.0f));
     EXPECT_EQ(body->GetAngle(), 0.5f);
@@ -167,9 +170,9 @@ TEST(PhysicsBuildersTest, BuildWhatTheDefinitionsSay)
     EXPECT_NEAR(toPixels(circle.m_radius), 6, 1e-4);
     EXPECT_NEAR(toPixels(circle.m_p).y, 15, 1e-4);
 
-    b2Body* other = createBody(world, {.type = b2_dynamicBody});
+    b2Body* other = createBody(&world, {.type = b2_dynamicBody});
     b2RevoluteJoint* joint = createRevoluteJoint(
-        world, *body, *other, {.anchor = {1.0f, 2.0f}, .enableLimit = true, .lowerAngle = -0.25f, .upperAngle = 1.0f});
+        &world, *body, *other, {.anchor = {1.0f, 2.0f}, .enableLimit = true, .lowerAngle = -0.25f, .upperAngle = 1.0f});
     EXPECT_EQ(joint->GetBodyA(), body);
     EXPECT_EQ(joint->GetBodyB(), other);
     EXPECT_NEAR(joint->GetAnchorA().x, 1.0f, 1e-6);
@@ -179,22 +182,12 @@ TEST(PhysicsBuildersTest, BuildWhatTheDefinitionsSay)
     EXPECT_EQ(joint->GetUpperLimit(), 1.0f);
 }
 
-TEST(PhysicsBuildersTest, DestroyClearsTheHandleAndTouchesNoWorldThatIsGone)
+TEST(PhysicsBuildersTest, DestroyClearsTheHandleAndAnEmptyHandleNeedsNoWorld)
 {
     b2World world(GRAVITY);
-    b2Body* body = createBody(world, {.type = b2_dynamicBody});
-    b2Body* other = createBody(world, {.type = b2_dynamicBody});
-    b2RevoluteJoint* joint = createRevoluteJoint(world, *body, *other, {});
-
-    // With the world gone (null) the handles are cleared and nothing is destroyed.
-    b2Body* stale = body;
-    b2RevoluteJoint* staleJoint = joint;
-    destroyJoint(nullptr, staleJoint);
-    destroyBody(nullptr, stale);
-    EXPECT_EQ(stale, nullptr);
-    EXPECT_EQ(staleJoint, nullptr);
-    EXPECT_EQ(world.GetBodyCount(), 2);
-    EXPECT_EQ(world.GetJointCount(), 1);
+    b2Body* body = createBody(&world, {.type = b2_dynamicBody});
+    b2Body* other = createBody(&world, {.type = b2_dynamicBody});
+    b2RevoluteJoint* joint = createRevoluteJoint(&world, *body, *other, {});
 
     destroyJoint(&world, joint);
     EXPECT_EQ(joint, nullptr);
@@ -203,7 +196,90 @@ TEST(PhysicsBuildersTest, DestroyClearsTheHandleAndTouchesNoWorldThatIsGone)
     EXPECT_EQ(body, nullptr);
     EXPECT_EQ(world.GetBodyCount(), 1);
     destroyBody(&world, body); // an empty handle is left alone
+    destroyBody(nullptr, body);
+    destroyJoint(nullptr, joint);
     EXPECT_EQ(world.GetBodyCount(), 1);
+}
+
+// A box resting in the ground (so the step reports a contact) and a pinned pair beside it.
+struct Scene {
+    b2Body* ground = nullptr;
+    b2Body* box = nullptr;
+    b2Body* pinned = nullptr;
+    b2RevoluteJoint* pin = nullptr;
+};
+
+using Builder = std::function<void(b2World*, Scene&)>;
+
+// Runs the builder on the world from inside its step, in a contact callback.
+void buildInsideTheStep(const Builder& build)
+{
+    b2World world(GRAVITY);
+    Scene scene;
+    scene.ground = boxBody(world, b2_staticBody, {100, 100}, 50, 10);
+    scene.box = boxBody(world, b2_dynamicBody, {100, 92}, 8, 8);
+    scene.pinned = boxBody(world, b2_dynamicBody, {400, 100}, 8, 8);
+    scene.pin = createRevoluteJoint(&world, *scene.ground, *scene.pinned, {.anchor = toMetres(Point{400, 100})});
+    struct InsideStep : b2ContactListener {
+        const Builder* build = nullptr;
+        b2World* world = nullptr;
+        Scene* scene = nullptr;
+        void BeginContact(b2Contact*) override { (*build)(world, *scene); }
+    } listener;
+    listener.build = &build;
+    listener.world = &world;
+    listener.scene = &scene;
+    world.SetContactListener(&listener);
+    world.Step(TIME_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+}
+
+// Runs the builder with no world, as after a level's teardown.
+void buildWithoutAWorld(const Builder& build)
+{
+    b2World world(GRAVITY);
+    Scene scene;
+    scene.ground = createGroundBody(&world);
+    scene.box = boxBody(world, b2_dynamicBody, {100, 92}, 8, 8);
+    scene.pinned = boxBody(world, b2_dynamicBody, {400, 100}, 8, 8);
+    scene.pin = createRevoluteJoint(&world, *scene.ground, *scene.pinned, {.anchor = toMetres(Point{400, 100})});
+    build(nullptr, scene);
+}
+
+// Box2D checks "not inside the step" only in its debug builds; these checks must hold in
+// release builds too, where the engine would quietly make or destroy nothing.
+TEST(PhysicsBuildersDeathTest, EveryBuilderStopsWithoutAWorldOrInsideTheStep)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        Builder build;
+    } rows[] = {
+        {"createBody", [](b2World* world, Scene&) { (void)createBody(world, {}); }},
+        {"destroyBody", [](b2World* world, Scene& scene) { destroyBody(world, scene.box); }},
+        {"createRevoluteJoint",
+         [](b2World* world, Scene& scene) { (void)createRevoluteJoint(world, *scene.box, *scene.pinned, {}); }},
+        {"createDistanceJoint",
+         [](b2World* world, Scene& scene) {
+             (void)createDistanceJoint(world, *scene.box, *scene.pinned, scene.box->GetPosition(),
+                                       scene.pinned->GetPosition());
+         }},
+        {"createJoint",
+         [](b2World* world, Scene& scene) {
+             b2PrismaticJointDef slide;
+             slide.Initialize(scene.ground, scene.box, scene.box->GetPosition(), b2Vec2(1.0f, 0.0f));
+             (void)createJoint(world, slide);
+         }},
+        {"createJoint",
+         [](b2World* world, Scene& scene) {
+             (void)createJoint(world, mouseJointDef(scene.ground, scene.box, scene.box->GetPosition(), 10.0f));
+         }},
+        {"destroyJoint", [](b2World* world, Scene& scene) { destroyJoint(world, scene.pin); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_DEATH(buildInsideTheStep(row.build), std::string(row.name) + ": called inside the physics step");
+        EXPECT_DEATH(buildWithoutAWorld(row.build), std::string(row.name) + ": there is no physics world");
+    }
 }
 
 } // namespace

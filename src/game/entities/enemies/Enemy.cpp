@@ -106,13 +106,10 @@ void Enemy::destroyEnemy()
 
 void Enemy::createBody()
 {
-    if (Utils::m_world == nullptr) {
-        return;
-    }
     platform::BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.position = b2Vec2(platform::toMetres(xPos), platform::toMetres(yPos));
-    body = platform::createBody(*Utils::m_world, definition);
+    body = platform::createBody(Utils::m_world, definition);
 }
 
 b2Fixture* Enemy::addFixture(const b2Shape& shape, double density, std::uint16_t category, std::uint16_t mask)

@@ -35,7 +35,7 @@ MissileEnemy::~MissileEnemy() { leaveMissile(); }
 void MissileEnemy::afterBody()
 {
     b2World* world = Utils::m_world;
-    if (level == nullptr || !level->weaponsManager || body == nullptr || world == nullptr) {
+    if (level == nullptr || !level->weaponsManager || body == nullptr) {
         return;
     }
     const int x = platform::truncateToInt(xPos);
@@ -50,7 +50,7 @@ void MissileEnemy::afterBody()
     }
     for (auto [joint, side] : {std::pair{&missile->jointA, -1.0}, std::pair{&missile->jointB, 1.0}}) {
         const b2Vec2 hold = platform::toMetres(platform::Point{x + side * MISSILE_HOLD, static_cast<double>(y)});
-        *joint = platform::createDistanceJoint(*world, *body, *missile->body, body->GetPosition(), hold);
+        *joint = platform::createDistanceJoint(world, *body, *missile->body, body->GetPosition(), hold);
         missile->watchJoint(*joint);
     }
 }

@@ -99,6 +99,18 @@ void ParticlesManager::createBigExplosion(double x, double y, double delay)
     pushParticle(clip, x, y, 0, 0, 0.98, false, frames);
 }
 
+void ParticlesManager::createBigExplosionBurst(double x, double y, double offset, double side, int stagger)
+{
+    constexpr int BURSTS = 3;
+    for (int burst = 0; burst < BURSTS; ++burst) {
+        const double bx = x + offset + side * random();
+        const double by = y + offset + side * random();
+        const int wait = burst * stagger;
+        const int delay = burst == 0 ? 0 : wait + platform::truncateToInt(wait * random());
+        createBigExplosion(bx, by, delay);
+    }
+}
+
 void ParticlesManager::createBrickSmoke(const platform::ClipPtr& brickSprite, double x, double y)
 {
     if (!brickSprite) {

@@ -32,6 +32,11 @@ public:
     /// A big explosion that stays hidden for `delay` updates (a fraction is dropped), throwing
     /// medium explosions meanwhile.
     void createBigExplosion(double x, double y, double delay = 0.0);
+    /// Three big explosions staggered in time, each at a point drawn in the square of side
+    /// `side` px whose top-left corner is (x + offset, y + offset): the first at once, the
+    /// second after `stagger` updates plus a whole number below `stagger`, the third after
+    /// twice as many plus one below that. Each burst draws its x, its y, then its delay.
+    void createBigExplosionBurst(double x, double y, double offset, double side, int stagger);
     /// One medium puff in the brick-sized box below and right of (x, y).
     void createBrickSmoke(const platform::ClipPtr& brickSprite, double x, double y);
     /// Falling fragments of the brick around its centre; glass shatters into more.

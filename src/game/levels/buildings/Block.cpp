@@ -70,10 +70,7 @@ Block::~Block() = default;
 
 b2Body* Block::createBody(float x, float y, float angle)
 {
-    if (Utils::m_world == nullptr) {
-        return nullptr;
-    }
-    return platform::createBody(*Utils::m_world, {.type = b2_dynamicBody, .position = {x, y}, .angle = angle});
+    return platform::createBody(Utils::m_world, {.type = b2_dynamicBody, .position = {x, y}, .angle = angle});
 }
 
 void Block::createFromChunk(Chunk& chunk)
@@ -83,9 +80,6 @@ void Block::createFromChunk(Chunk& chunk)
     }
     body = createBody(chunk.oldParentBodyPosition.x, chunk.oldParentBodyPosition.y,
                       static_cast<float>(chunk.oldParentBodyAngle));
-    if (body == nullptr) {
-        return;
-    }
     for (BrickCopyData& data : chunk.bricksData) {
         b2Fixture* fixture = data.fixtureDef.createMassless(*body);
         bricks.push_back(std::make_unique<Brick>(*level, *data.sprite, fixture, std::move(data.prop)));

@@ -24,7 +24,6 @@
 #include "levels/items/ItemsManager.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
-#include "platform/core/Random.h"
 #include "platform/physics/FixtureBox.h"
 #include "platform/physics/PhysicsHelpers.h"
 #include "platform/physics/PhysicsUnits.h"
@@ -86,9 +85,7 @@ Building::Building(Level& owner, const std::vector<platform::Rect>& rectangles) 
         origin.x /= static_cast<double>(parts.size());
         origin.y /= static_cast<double>(parts.size());
     }
-    if (Utils::m_world != nullptr) {
-        body = platform::createBody(*Utils::m_world, {.type = b2_staticBody, .position = platform::toMetres(origin)});
-    }
+    body = platform::createBody(Utils::m_world, {.type = b2_staticBody, .position = platform::toMetres(origin)});
 
     // Each brick goes beneath everything already in the world, the last one lowest.
     std::vector<platform::DisplayObjectPtr> sprites;
@@ -297,16 +294,7 @@ void Building::collapse()
     }
     const double mx = sumX / count;
     const double my = sumY / count;
-    const auto near = [&](double mean) { return mean - 64.0 + 128.0 * platform::Random::Next(); };
-    const double x1 = near(mx);
-    const double y1 = near(my);
-    level->particlesManager->createBigExplosion(x1, y1, 0);
-    const double x2 = near(mx);
-    const double y2 = near(my);
-    level->particlesManager->createBigExplosion(x2, y2, 3 + platform::truncateToInt(3.0 * platform::Random::Next()));
-    const double x3 = near(mx);
-    const double y3 = near(my);
-    level->particlesManager->createBigExplosion(x3, y3, 6 + platform::truncateToInt(6.0 * platform::Random::Next()));
+    level->particlesManager->createBigExplosionBurst(mx, my, -64.0, 128.0, 3);
 }
 
 void Building::update()

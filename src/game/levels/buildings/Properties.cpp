@@ -6,16 +6,6 @@
 
 namespace quakemor {
 
-namespace {
-
-// Box2D 2.4 gives a fixture's user data only through a non-const accessor; this reads the
-// same field of a const fixture, through the access a derived class has to it.
-struct FixtureUserData : b2Fixture {
-    static std::uintptr_t Of(const b2Fixture& fixture) { return (fixture.*&FixtureUserData::m_userData).pointer; }
-};
-
-} // namespace
-
 bool Properties::isBrick() const
 {
     return (isStone || isWood || isIce || isGlass || isExplosive || isDiamond || isMetal) && !isDebris;
@@ -57,11 +47,6 @@ void Properties::copyFromRecord(const Properties& other)
 Properties* Properties::Of(b2Fixture& fixture)
 {
     return reinterpret_cast<Properties*>(fixture.GetUserData().pointer);
-}
-
-const Properties* Properties::Of(const b2Fixture& fixture)
-{
-    return reinterpret_cast<const Properties*>(FixtureUserData::Of(fixture));
 }
 
 void Properties::Attach(b2Fixture& fixture, Properties* record)

@@ -56,9 +56,9 @@ public:
     void copyFromOtherBrick(const Brick& brick);
     void copyFromRecord(const Properties& other);
 
-    /// The record a fixture carries as user data, or null.
+    /// The record a fixture carries as user data, or null. Box2D 2.4 hands out a fixture's
+    /// user data only from a fixture that may be changed, so this takes one too.
     static Properties* Of(b2Fixture& fixture);
-    static const Properties* Of(const b2Fixture& fixture);
     static void Attach(b2Fixture& fixture, Properties* record);
 };
 

@@ -17,10 +17,10 @@ Tile::~Tile() = default;
 
 void Tile::createFromChunk(Chunk& chunk)
 {
-    if (chunk.bricksData.empty() || Utils::m_world == nullptr) {
+    if (chunk.bricksData.empty()) {
         return;
     }
-    body = platform::createBody(*Utils::m_world, {.type = b2_dynamicBody,
+    body = platform::createBody(Utils::m_world, {.type = b2_dynamicBody,
                                                   .position = chunk.oldParentBodyPosition,
                                                   .angle = static_cast<float>(chunk.oldParentBodyAngle)});
 

@@ -54,10 +54,7 @@ PunchMachineCollision::~PunchMachineCollision()
 
 void PunchMachineCollision::buildBodies(double x, double y)
 {
-    if (Utils::m_world == nullptr) {
-        return;
-    }
-    b2World& world = *Utils::m_world;
+    b2World* world = Utils::m_world;
 
     using platform::Point;
     const platform::FixtureDef cabinetMaterial{.density = 1.0f, .restitution = static_cast<float>(CABINET_RESTITUTION)};
@@ -83,7 +80,7 @@ void PunchMachineCollision::buildBodies(double x, double y)
     jointDef.upperTranslation = 0.0f;
     jointDef.enableMotor = false;
     jointDef.collideConnected = false;
-    joint = static_cast<b2PrismaticJoint*>(world.CreateJoint(&jointDef));
+    joint = platform::createJoint(world, jointDef);
     if (level != nullptr && level->levelPhysics) {
         level->levelPhysics->jointListener.watch(joint, &joint);
     }
@@ -166,7 +163,8 @@ void PunchMachineCollision::updateHit()
         if (level->hero && level->hero->animationManager) {
             level->hero->animationManager->performAction(AnimationManager::RoarAction);
         }
-        // Replaces whatever power-up is still held; the level screen saves the slot at the win.
+        // The multiplier is the stored power-up's number (PowerUp); it replaces whatever is still
+        // held, and the level screen saves the slot at the win.
         Utils::Slot.gameVariables[GameSlot::VARIABLE_POWER_UP] = level->MULTIPLIER;
         Utils::Slot.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = POWER_UP_USES;
     }

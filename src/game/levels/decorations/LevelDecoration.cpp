@@ -71,10 +71,7 @@ void LevelDecoration::build(const DecorationKind& kind)
     if (Utils::world) {
         Utils::world->addChild(levelDecorationSprite);
     }
-    if (Utils::m_world == nullptr) {
-        return;
-    }
-    body = platform::createBody(*Utils::m_world,
+    body = platform::createBody(Utils::m_world,
                                 {.type = b2_dynamicBody, .position = platform::toMetres(platform::Point{xPos, yPos})});
     const platform::FixtureDef material{.density = static_cast<float>(DENSITY),
                                         .restitution = static_cast<float>(RESTITUTION),
@@ -91,11 +88,11 @@ void LevelDecoration::build(const DecorationKind& kind)
 
 void LevelDecoration::weld()
 {
-    if (brick == nullptr || brick->fixture == nullptr || body == nullptr || Utils::m_world == nullptr) {
+    if (brick == nullptr || brick->fixture == nullptr || body == nullptr) {
         return;
     }
     // Anchored at the brick's centre, so the decoration keeps its placed offset and angle.
-    joint = platform::createRevoluteJoint(*Utils::m_world, *body, *brick->fixture->GetBody(),
+    joint = platform::createRevoluteJoint(Utils::m_world, *body, *brick->fixture->GetBody(),
                                           {.anchor = platform::toMetres(platform::fixtureCentre(*brick->fixture)),
                                            .enableLimit = true});
     if (level != nullptr && level->levelPhysics) {

@@ -59,7 +59,7 @@ void Explosion::resolve()
     if (level->impulseGenerator) {
         level->impulseGenerator->pushNewImpulse(origin.x, origin.y, smallRadius, smallRadius, power);
     }
-    const bool noPower = !level->hero || level->hero->CURRENT_POWER == 1;
+    const bool noPower = !level->hero || level->hero->CURRENT_POWER == Hero::POWER_NONE;
     if (noPower) {
         SoundSystem::PlaySound(smallRadius > LOUD_RADIUS ? "explosion" : "smallExplosion");
     } else {

@@ -53,17 +53,8 @@ void ExplosionsManager::createBigTntExplosion(double x, double y)
     if (!level->particlesManager) {
         return;
     }
-    for (int i = 0; i < 3; ++i) {
-        const double bx = blast.origin.x + platform::Random::Next() * 64.0;
-        const double by = blast.origin.y + platform::Random::Next() * 64.0;
-        int delay = 0;
-        if (i == 1) {
-            delay = 5 + platform::truncateToInt(platform::Random::Next() * 5.0);
-        } else if (i == 2) {
-            delay = 10 + platform::truncateToInt(platform::Random::Next() * 10.0);
-        }
-        level->particlesManager->createBigExplosion(bx, by, delay);
-    }
+    // Only right of and below the blast.
+    level->particlesManager->createBigExplosionBurst(blast.origin.x, blast.origin.y, 0.0, 64.0, 5);
 }
 
 void ExplosionsManager::createEnemyExplosion(double x, double y)

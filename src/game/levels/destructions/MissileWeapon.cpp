@@ -45,16 +45,13 @@ MissileWeapon::~MissileWeapon() { MissileWeapon::destroyWeapon(); }
 void MissileWeapon::initBody()
 {
     b2World* world = Utils::m_world;
-    if (world == nullptr) {
-        return;
-    }
     const platform::Point centre{static_cast<double>(xPos), static_cast<double>(yPos)};
-    body = platform::createBody(*world, {.type = b2_dynamicBody, .position = platform::toMetres(centre)});
+    body = platform::createBody(world, {.type = b2_dynamicBody, .position = platform::toMetres(centre)});
     body->SetBullet(true);
     addFixture(platform::boxShape(HALF_LENGTH, HALF_THICKNESS),
                {.density = DENSITY, .restitution = RESTITUTION, .categoryBits = 0, .maskBits = 0});
     if (level != nullptr && level->levelPhysics && level->levelPhysics->groundBody != nullptr) {
-        revoluteJoint = platform::createRevoluteJoint(*world, *level->levelPhysics->groundBody, *body,
+        revoluteJoint = platform::createRevoluteJoint(world, *level->levelPhysics->groundBody, *body,
                                                       {.anchor = body->GetPosition()});
         watchJoint(revoluteJoint);
     }

@@ -4,7 +4,7 @@
 
 namespace quakemor {
 
-PowerItem::PowerItem(Level& owner, double x, double y, int frame, int givenPower, bool isInfinite)
+PowerItem::PowerItem(Level& owner, double x, double y, int frame, Power givenPower, bool isInfinite)
     : Item(owner, x, y, frame), infinite(isInfinite), power(givenPower)
 {
 }

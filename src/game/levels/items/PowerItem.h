@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entities/Power.h"
 #include "levels/items/Item.h"
 
 namespace quakemor {
@@ -8,12 +9,12 @@ namespace quakemor {
 // layout is infinite: its life count starts again each update, so it never blinks or expires.
 class PowerItem : public Item {
 public:
-    PowerItem(Level& owner, double x, double y, int frame, int givenPower, bool isInfinite);
+    PowerItem(Level& owner, double x, double y, int frame, Power givenPower, bool isInfinite);
 
     void update() override;
 
     bool infinite; ///< placed by the layout rather than dropped by an enemy
-    int power;     ///< the Hero power it gives
+    Power power;   ///< the monster's power it gives
 
 protected:
     void giveEffect(Hero& hero) override;

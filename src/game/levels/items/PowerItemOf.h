@@ -5,13 +5,13 @@
 namespace quakemor {
 
 // A power item that is nothing but its power and its picture.
-template <int Power, int Frame>
+template <Power GivenPower, int Frame>
 class PowerItemOf final : public PowerItem {
 public:
     static constexpr int FRAME = Frame;
 
     PowerItemOf(Level& owner, double x, double y, bool isInfinite = false)
-        : PowerItem(owner, x, y, Frame, Power, isInfinite)
+        : PowerItem(owner, x, y, Frame, GivenPower, isInfinite)
     {
     }
 };

@@ -124,7 +124,7 @@ TEST_F(PlacedEnemyTest, BodiesAndFiltersFollowEachKindsTable)
         ASSERT_EQ(enemy->fixtures.size(), row.shapes.size());
         for (std::size_t i = 0; i < row.shapes.size(); ++i) {
             SCOPED_TRACE(i);
-            const b2Fixture& fixture = *enemy->fixtures[i];
+            b2Fixture& fixture = *enemy->fixtures[i];
             const Shape& want = row.shapes[i];
             EXPECT_EQ(fixture.GetBody(), enemy->body);
             EXPECT_FLOAT_EQ(fixture.GetDensity(), row.density);

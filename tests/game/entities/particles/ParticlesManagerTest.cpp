@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entities/particles/ParticlesManager.h"
+#include "game/ScriptedRandom.h"
 #include "game/levels/LevelFixture.h"
 #include "levels/buildings/Properties.h"
 
@@ -175,6 +176,42 @@ TEST_F(ParticlesManagerTest, ABigExplosionWaitsOutItsDelayThrowingMediumOnes)
 
     pool->createBigExplosion(0, 0);
     EXPECT_TRUE(pool->particles[pool->lastUsedParticle - 1].particleSprite->visible) << "no delay: seen at once";
+}
+
+TEST_F(ParticlesManagerTest, ABurstPutsThreeBigExplosionsInItsSquareTheFirstAtOnceTheOthersStaggered)
+{
+    // The game's three bursts about (200, 100): the bomb power's hit, the big TNT blast (right
+    // of and below it only) and a building's big hit. Each burst draws x, y, then its delay.
+    const struct {
+        const char* burst;
+        double offset;
+        double side;
+        int stagger;
+        double x[3];
+        double y[3];
+        int delay[3];
+    } rows[] = {
+        {"bomb power", -32, 64, 5, {168, 184, 200}, {100, 116, 76}, {0, 9, 10}},
+        {"big TNT", 0, 64, 5, {200, 216, 232}, {132, 148, 108}, {0, 9, 10}},
+        {"building", -64, 128, 3, {136, 168, 200}, {100, 132, 52}, {0, 5, 6}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.burst);
+        ScriptedRandom::Script({0.0, 0.5, 0.25, 0.75, 0.999, 0.5, 0.125, 0.0});
+        const int first = pool->lastUsedParticle;
+        pool->createBigExplosionBurst(200, 100, row.offset, row.side, row.stagger);
+        EXPECT_EQ(pool->lastUsedParticle, first + 3);
+        for (int k = 0; k < 3; ++k) {
+            const Particle& big = pool->particles[static_cast<std::size_t>(first + k)];
+            ASSERT_TRUE(big.live());
+            EXPECT_EQ(big.particleSprite->className(), "BigExplosionParticleSprite");
+            EXPECT_DOUBLE_EQ(big.xPos, row.x[k]) << k;
+            EXPECT_DOUBLE_EQ(big.yPos, row.y[k]) << k;
+            EXPECT_DOUBLE_EQ(big.foo, row.delay[k]) << k;
+            EXPECT_EQ(big.particleSprite->visible, k == 0) << k;
+        }
+    }
+    platform::Random::Set(nullptr);
 }
 
 TEST_F(ParticlesManagerTest, SmokeShrinksAndSplitsIntoSmallerPuffs)

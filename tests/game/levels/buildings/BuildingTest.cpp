@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 
 #include "CityFixture.h"
+#include "game/entities/particles/BigExplosions.h"
 #include "levels/Camera.h"
 #include "levels/buildings/BlocksManager.h"
 #include "levels/buildings/Building.h"
@@ -124,6 +125,42 @@ TEST_F(BuildingTest, ABuildingCollapsesAtThirtyBricksUpToLevelSevenAndTwentyFrom
         EXPECT_EQ(liveBricks(building().bricks), c.collapses ? 0 : c.bricks) << c.level << " " << c.bricks;
         EXPECT_EQ(Utils::PlayerPointsToReach, c.collapses ? 10 * c.bricks : 0) << c.level << " " << c.bricks;
         Utils::PlayerPointsToReach = 0;
+    }
+}
+
+TEST_F(BuildingTest, ACollapseThrowsThreeBigExplosionsWithin64PxOfTheBricksMean)
+{
+    // The lowest and the highest draws: the corners of the square about the mean of the
+    // bricks' centres, the ends of the delays (at once, 3 to 5 and 6 to 11 updates later). The
+    // particles run once in the frame of the collapse, so a delayed one has one update less.
+    const struct {
+        double draw;
+        double at;
+        double waits[3];
+    } rows[] = {{0.0, -64.0, {0, 3 - 1, 6 - 1}}, {0.999, -64.0 + 0.999 * 128.0, {0, 5 - 1, 11 - 1}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.draw);
+        buildCity(7, "building 0 x=320\n  BBBBBBBBBB\n  BBBBBBBBBB\n  BBBBBBBBBB\nend\n");
+        const int first = level->particlesManager->lastUsedParticle;
+        drawAlways(row.draw);
+        frames(1); // made, collapsed at once (too few bricks), its bricks flagged
+        platform::Random::Set(nullptr);
+        ASSERT_EQ(liveBricks(building().bricks), 30) << "they leave in the next frame";
+        double sumX = 0.0;
+        double sumY = 0.0;
+        for (const auto& brick : building().bricks) {
+            sumX += brick->getXPos();
+            sumY += brick->getYPos();
+        }
+        const double meanX = sumX / 30.0;
+        const double meanY = sumY / 30.0;
+        const std::vector<BigExplosion> bursts = bigExplosionsFrom(*level->particlesManager, first);
+        ASSERT_EQ(bursts.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(bursts[k].x, meanX + row.at, 1e-3) << k;
+            EXPECT_NEAR(bursts[k].y, meanY + row.at, 1e-3) << k;
+            EXPECT_DOUBLE_EQ(bursts[k].delay, row.waits[k]) << k;
+        }
     }
 }
 

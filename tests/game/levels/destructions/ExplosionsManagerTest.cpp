@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/entities/particles/BigExplosions.h"
 #include "game/levels/buildings/CityFixture.h"
 #include "levels/ImpulseGenerator.h"
 #include "levels/buildings/BuildingsManager.h"
@@ -130,6 +131,32 @@ TEST_F(ExplosionsManagerTest, KindsTableAndOneResolutionPerFrame)
     manager.update();
     EXPECT_EQ(queued(), 4);
     EXPECT_EQ(level->impulseGenerator->impulses.size(), 4u) << "every blast queues its push";
+}
+
+TEST_F(ExplosionsManagerTest, ABigTntBlastThrowsThreeBigExplosionsOnlyRightOfAndBelowIt)
+{
+    // The lowest and the highest draws: within 64 px right and below, at once, 5 to 9 and 10 to
+    // 19 updates later.
+    const struct {
+        double draw;
+        double at;
+        double delays[3];
+    } rows[] = {{0.0, 0.0, {0, 5, 10}}, {0.999, 0.999 * 64.0, {0, 9, 19}}};
+    buildCity(1, "");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.draw);
+        const int first = level->particlesManager->lastUsedParticle;
+        drawAlways(row.draw);
+        explosions().createBigTntExplosion(200, 100);
+        platform::Random::Set(nullptr);
+        const std::vector<BigExplosion> bursts = bigExplosionsFrom(*level->particlesManager, first);
+        ASSERT_EQ(bursts.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_DOUBLE_EQ(bursts[k].x, 200 + row.at) << k;
+            EXPECT_DOUBLE_EQ(bursts[k].y, 100 + row.at) << k;
+            EXPECT_DOUBLE_EQ(bursts[k].delay, row.delays[k]) << k;
+        }
+    }
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(MissileWeaponTest, MadeWhereAskedAsAPinnedBulletBodyThatTouchesNothing)
     EXPECT_FLOAT_EQ(missile.body->GetPosition().x, platform::toMetres(300.0));
     EXPECT_FLOAT_EQ(missile.body->GetPosition().y, platform::toMetres(150.0));
     ASSERT_EQ(missile.fixtures.size(), 1u);
-    const b2Fixture& fixture = *missile.fixtures[0];
+    b2Fixture& fixture = *missile.fixtures[0];
     EXPECT_FLOAT_EQ(fixture.GetDensity(), 5.0f);
     EXPECT_FLOAT_EQ(fixture.GetRestitution(), 0.1f);
     EXPECT_FLOAT_EQ(fixture.GetFriction(), 0.2f);

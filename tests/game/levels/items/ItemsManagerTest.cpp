@@ -302,8 +302,8 @@ TEST_F(ItemsTest, CollectingGivesTheKindsEffectAndAFlourishHoldingItsPicture)
     const struct {
         const char* kind;
         int frame;
-        int power; ///< the power under way; 0 for energy
-    } rows[] = {{"energy", 16, 0},
+        Power power; ///< the power under way; none for energy
+    } rows[] = {{"energy", 16, Hero::POWER_NONE},
                 {"bomb", 17, Hero::POWER_BOMB},
                 {"thunder", 18, Hero::POWER_THUNDER},
                 {"magnet", 19, Hero::POWER_MAGNET}};
@@ -320,9 +320,9 @@ TEST_F(ItemsTest, CollectingGivesTheKindsEffectAndAFlourishHoldingItsPicture)
         placeFist(430, 230);
         itemFrames();
         EXPECT_TRUE(liveItems().empty()) << kind;
-        EXPECT_EQ(hero->ENERGY, row.power == 0 ? 70 : 50) << kind;
-        EXPECT_EQ(hero->POWER_CHANGING, row.power != 0) << kind;
-        if (row.power != 0) {
+        EXPECT_EQ(hero->ENERGY, row.power == Hero::POWER_NONE ? 70 : 50) << kind;
+        EXPECT_EQ(hero->POWER_CHANGING, row.power != Hero::POWER_NONE) << kind;
+        if (row.power != Hero::POWER_NONE) {
             EXPECT_EQ(hero->POWER_TO_ADD, row.power) << kind;
         }
         const std::vector<std::string> played = plays();

@@ -1,0 +1,1 @@
+"""The enemies' art, written by make_enemy_art.py."""
