@@ -38,8 +38,9 @@ protected:
 
     EnemiesManager& roster() { return *level->enemiesManager; }
 
-    /// The line a marker's x must not pass to spawn in the next frame.
-    double reach() const { return level->camera->x() + Utils::WIDTH + EnemiesManager::SPAWN_REACH; }
+    /// The line a marker's x must not pass to spawn in the next frame: 32 px beyond the
+    /// logical screen's right edge.
+    double reach() const { return level->camera->x() + Utils::WIDTH + 32; }
 
     /// A layout record appended behind the markers read from the layout.
     void addRecord(int type, double x, double y, const std::string& name = "e_0_frontNormal")

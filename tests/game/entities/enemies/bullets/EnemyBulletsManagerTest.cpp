@@ -214,6 +214,10 @@ TEST_F(EnemyBulletsTest, TheFistBlocksWithoutDamageAndTheBodyTakesOneAndAQuarter
     EXPECT_EQ(particlesByClass(), (std::map<std::string, int>{{"ExplosionParticleSprite", 1},
                                                                {"SmallBulletImpactParticleSprite", 2},
                                                                {"SmokeParticleSprite40", 1}}));
+    // The blast: smoke that slows by 0.98 a frame and an explosion that stays put.
+    EXPECT_EQ(particleOf("SmokeParticleSprite40")->friction, 0.98);
+    EXPECT_EQ(particleOf("ExplosionParticleSprite")->friction, 0);
+    EXPECT_EQ(particleOf("SmallBulletImpactParticleSprite")->friction, 0);
 }
 
 TEST_F(EnemyBulletsTest, ABulletInReachOfFistAndHeadAtOnceIsOnlyBlocked)
@@ -270,6 +274,11 @@ TEST_F(EnemyBulletsTest, AMissileSagsForElevenUpdatesThenClimbsLeftTrailingSmoke
     ASSERT_NE(puff, nullptr);
     EXPECT_NEAR(puff->xPos, missile.xPos + 16, 1e-9);
     EXPECT_EQ(puff->particleSprite->scaleX, 0.5);
+    EXPECT_EQ(puff->particleSprite->scaleY, 0.5);
+    EXPECT_NEAR(puff->yPos, missile.yPos, 1e-9);
+    EXPECT_EQ(puff->xVel, 0);
+    EXPECT_EQ(puff->yVel, 0);
+    EXPECT_EQ(puff->friction, 0.98);
     EXPECT_EQ(Utils::world->getChildAt(0), puff->particleSprite) << "the trail goes behind everything";
     ScriptedRandom::Script({0.5});
     tick();
@@ -279,6 +288,17 @@ TEST_F(EnemyBulletsTest, AMissileSagsForElevenUpdatesThenClimbsLeftTrailingSmoke
     tick(2);
     EXPECT_NEAR(slot(1).xPos, 300 - 2 - 2.2, 1e-9);
     EXPECT_NEAR(slot(1).xVel, -2 * 1.1 * 1.1, 1e-9);
+}
+
+TEST_F(EnemyBulletsTest, ASpinningBulletTurnsTwentyTwoAndAHalfDegreesClockwiseAnUpdate)
+{
+    pool->pushBullet(BulletKind::Spinning, 300, 300, -2, 0, 1, 0, 10);
+    pool->pushBullet(BulletKind::Small, 300, 320, -2, 0, 1, 0, 10);
+    tick();
+    EXPECT_DOUBLE_EQ(slot(0).bulletSprite->rotation, 32.5);
+    tick(3);
+    EXPECT_DOUBLE_EQ(slot(0).bulletSprite->rotation, 100);
+    EXPECT_DOUBLE_EQ(slot(1).bulletSprite->rotation, 10) << "only the turret's bullet spins";
 }
 
 TEST_F(EnemyBulletsTest, ABossBulletFadesInAndSwingsFortyEightPixelsAboutItsFiringLine)
@@ -315,6 +335,7 @@ TEST_F(EnemyBulletsTest, AClusterBulletBurstsIntoTwelveSmallBulletsAtItsTenthUpd
     EXPECT_EQ(liveBullets(), 1);
     EXPECT_TRUE(particlesByClass().empty()) << "it never hits, not even at the fist";
     placeFist({2000, 2000});
+    ScriptedRandom::Script({0.75, 0.25});
     tick();
     EXPECT_EQ(cluster->parent(), nullptr);
     EXPECT_EQ(liveBullets(), 12);
@@ -328,6 +349,12 @@ TEST_F(EnemyBulletsTest, AClusterBulletBurstsIntoTwelveSmallBulletsAtItsTenthUpd
     EXPECT_EQ(slot(4).friction, 1);
     EXPECT_EQ(particlesByClass(),
               (std::map<std::string, int>{{"ExplosionParticleSprite", 1}, {"SmokeParticleSprite40", 1}}));
+    // Smoke drifting at (0.75 x 2 - 1, 0.25 x 2 - 1) and slowing by 0.98; the explosion stays put.
+    const Particle* smoke = particleOf("SmokeParticleSprite40");
+    EXPECT_EQ(smoke->xVel, 0.5);
+    EXPECT_EQ(smoke->yVel, -0.5);
+    EXPECT_EQ(smoke->friction, 0.98);
+    EXPECT_EQ(particleOf("ExplosionParticleSprite")->friction, 0);
     EXPECT_TRUE(level->camera->verShakeTime);
     EXPECT_EQ(plays(), std::vector<std::string>{}) << "blocked small bullets sound, the burst does not";
 }
