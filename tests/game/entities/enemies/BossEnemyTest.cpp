@@ -104,7 +104,7 @@ TEST_F(BossEnemyTest, ItsBodyIsOneHeavyCircleBelowAndRightOfItsOriginMarkedOnlyA
     EXPECT_NEAR(platform::toPixels(boss.body->GetPosition().x), level->camera->x() + Utils::WIDTH, 1e-3);
     EXPECT_NEAR(platform::toPixels(boss.body->GetPosition().y), 104, 1e-3);
     ASSERT_EQ(boss.fixtures.size(), 1u);
-    const b2Fixture& fixture = *boss.fixtures[0];
+    b2Fixture& fixture = *boss.fixtures[0];
     ASSERT_EQ(fixture.GetType(), b2Shape::e_circle);
     const auto& circle = static_cast<const b2CircleShape&>(*fixture.GetShape());
     EXPECT_NEAR(circle.m_radius * 30, 25, 1e-4);
