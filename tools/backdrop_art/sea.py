@@ -126,18 +126,22 @@ def lighthouse(x, base, pal):
     def side(t):  # the tower's edges a share t of the way up
         return left_b + (left_t - left_b) * t, right_b + (right_t - right_b) * t
     tower = [(left_b, base), (left_t, base - h), (right_t, base - h), (right_b, base)]
-    bands = ""
+
+    def split(t):  # where the lit face meets the shaded one, a share t of the way up
+        return x + (w_base + (w_top - w_base) * t) * 0.2
+    body = polygon(tower, SEA["tower"])
+    body += polygon([(split(0), base), (split(1), base - h), (right_t, base - h), (right_b, base)],
+                    scaled(SEA["tower"], 0.84))
     for t0, t1 in [(0.2, 0.38), (0.56, 0.74)]:
         (a0, b0), (a1, b1) = side(t0), side(t1)
-        bands += polygon([(a0, base - h * t0), (a1, base - h * t1), (b1, base - h * t1), (b0, base - h * t0)],
-                         SEA["band"])
-    shade = polygon([(x + w_base * 0.2, base), (x + w_top * 0.2, base - h), (right_t, base - h), (right_b, base)],
-                    "#000000", extra=' fill-opacity="0.12"')
+        y0, y1 = base - h * t0, base - h * t1
+        body += polygon([(a0, y0), (a1, y1), (split(t1), y1), (split(t0), y0)], SEA["band"])
+        body += polygon([(split(t0), y0), (split(t1), y1), (b1, y1), (b0, y0)], scaled(SEA["band"], 0.78))
     outline = polygon(tower, "none", OUTLINE, 1.8)
     gallery = rect(x - 6, base - h - 2, 12, 3, scaled(SEA["band"], 0.7), OUTLINE, 1.4)
     lamp = rect(x - 3.5, base - h - 9.5, 7, 7.5, pal["lit"], OUTLINE, 1.4)
     cap = polygon([(x - 5, base - h - 9.5), (x, base - h - 15), (x + 5, base - h - 9.5)], SEA["band"], OUTLINE, 1.4)
-    return polygon(tower, SEA["tower"]) + bands + shade + outline + gallery + lamp + cap
+    return body + outline + gallery + lamp + cap
 
 
 def hidden_above(walls, left, right):
