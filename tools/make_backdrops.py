@@ -9,7 +9,8 @@ HEIGHT. The street starts at the ground line of the layouts, y 288; it is drawn 
 bands only, since anything on it would slide under the monster's feet at half speed.
 
 House style: bold dark outlines, flat colours with one shade each, one palette per band of
-levels (1-4 day, 5-6 dusk, 7-10 night, 11-15 a burning city).
+levels (1-4 day, 5-6 dusk, 7-10 night, 11-15 a burning city). The science quarter and the
+seafront (levels 3 and 4) share a backdrop that looks out over the bay (backdrop_art/sea.py).
 """
 import math
 import random

@@ -6,7 +6,7 @@ between them as well as over the lower roofs of the near buildings."""
 import math
 
 from svgkit.palette import mix, scaled
-from .canvas import GROUND, OUTLINE, WIDTH_COVERED, Shape, circle, polygon, rect
+from .canvas import GROUND, OUTLINE, WIDTH_COVERED, Shape, polygon, rect
 
 HORIZON = 144       # where the sky meets the water, high enough to show over the lower roofs
 CLOUD_LIFT = 18     # the clouds raised so that the lowest stays in the sky
@@ -46,9 +46,8 @@ def on_shore(spans, shape):
 def water():
     """The sea itself, one flat colour with its deeper shade out toward the horizon, ending on the
     beach. It is a panorama element, drawn after the clouds, so a low cloud sinks behind the horizon."""
-    deep_top = HORIZON + 1
     svg = (rect(-20, HORIZON, WIDTH_COVERED + 40, GROUND - HORIZON, SEA["water"]) +
-           rect(-20, deep_top, WIDTH_COVERED + 40, 22, SEA["deep"]) +
+           rect(-20, HORIZON + 1, WIDTH_COVERED + 40, 22, SEA["deep"]) +
            rect(-20, HORIZON - 1, WIDTH_COVERED + 40, 2.5, SEA["line"]))
     return Shape(-20, WIDTH_COVERED + 20, svg)
 
@@ -242,4 +241,5 @@ def beach():
 
 def seascape(rng, pal, sun_x, walls):
     """Everything of the bay, back to front; walls are the near buildings' (left, right, top)."""
-    return ([water()] + headlands(rng, pal, sun_x, walls) + waves(rng) + glitter(rng, sun_x) + boats(rng, walls) + beach())
+    return ([water()] + headlands(rng, pal, sun_x, walls) + waves(rng) + glitter(rng, sun_x) +
+            boats(rng, walls) + beach())
