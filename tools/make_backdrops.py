@@ -9,7 +9,8 @@ HEIGHT. The street starts at the ground line of the layouts, y 288; it is drawn 
 bands only, since anything on it would slide under the monster's feet at half speed.
 
 House style: bold dark outlines, flat colours with one shade each, one palette per band of
-levels (1-4 day, 5-6 dusk, 7-10 night, 11-15 a burning city).
+levels (1-4 day, 5-6 dusk, 7-10 night, 11-15 a burning city). The science quarter and the
+seafront (levels 3 and 4) share a backdrop that looks out over the bay (backdrop_art/sea.py).
 """
 import math
 import random
@@ -17,21 +18,12 @@ import random
 from svgkit.files import Folder, write_catalogue
 from svgkit.layers import pic
 from svgkit.palette import FIRE_ORANGE, FIRE_RED, FIRE_YELLOW, mix, scaled
-from svgkit.shapes import Pen, defs, document
+from svgkit.shapes import defs, document
+from backdrop_art import sea
+from backdrop_art.canvas import (GROUND, HEIGHT, OUTLINE, OVERLAP, TILE, TILES, WIDTH_COVERED, Shape, circle,
+                                 polygon, rect)
 
 OUT = Folder("backdrops")
-
-TILE = 512          # tile pitch in logical units
-OVERLAP = 8         # each tile reaches this far into the next, hiding seams
-TILES = 9
-WIDTH_COVERED = TILE * TILES
-HEIGHT = 400
-GROUND = 288        # the ground line of every layout
-OUTLINE = "#24160c"
-
-# Coordinates to a tenth; a shape has no outline unless it names one.
-PEN = Pen(None, 3, number=lambda v: f"{v:.1f}")
-rect, polygon, circle = PEN.box, PEN.poly, PEN.circle
 
 
 PALETTES = {
@@ -97,14 +89,8 @@ BACKDROPS = [
 # How many of the near buildings of a burning backdrop are on fire.
 BURNING = {"Map11Background": 0.4, "Map12Background": 0.6}
 
-
-class Shape:
-    """One drawn element of the panorama with its horizontal extent."""
-
-    def __init__(self, left, right, svg):
-        self.left = left
-        self.right = right
-        self.svg = svg
+# The backdrops of a city on the coast: the science quarter and the seafront look out over the bay.
+COASTAL = {"Map3Background"}
 
 
 def windows_path(x, y, w, h, cell_w, cell_h, pane_w, pane_h, rng, lit_share, out_lit):
@@ -209,11 +195,11 @@ def far_skyline(pal, rng, low, high, burning=0.0, fire_rng=None):
     return shapes
 
 
-def clouds(pal, rng):
+def clouds(pal, rng, lift=0.0):
     shapes = []
     x = rng.uniform(0, 200)
     while x < WIDTH_COVERED:
-        y = rng.uniform(70, 140)
+        y = rng.uniform(70, 140) - lift
         puffs = [(x + i * 18 + rng.uniform(-4, 4), y + rng.uniform(-8, 4), rng.uniform(12, 20)) for i in range(4)]
         # Outline first, then the shade, then the light face up and to the left of it.
         under = "".join(circle(px, py, r + 2.5, OUTLINE) for px, py, r in puffs)
@@ -252,7 +238,7 @@ def near_skyline(kinds, pal, rng, low, high, burning=0.0, fire_rng=None):
         if fire_rng and fire_rng.random() < burning:
             shapes.append(burning_building(x, w, svg, roof, win_top, pal, fire_rng))
         else:
-            shapes.append(Shape(x - extra, x + w + extra, svg))
+            shapes.append(Shape(x - extra, x + w + extra, svg, (x, x + w, GROUND - h - 4)))
         x += w + rng.uniform(6, 30)
     return shapes
 
@@ -367,8 +353,12 @@ def make(name, palette_name, kinds, heights, seed):
     burning = BURNING.get(name, 0.0)
     fire_rng = random.Random(seed * 31 + 7) if burning else None
     head = FIRE_DEFS if burning else ""
+    coastal = name in COASTAL
+    sea_rng = random.Random(seed * 31 + 11) if coastal else None
 
     def sky(width):
+        if coastal:
+            return sea.sky(pal, width)
         if burning:
             return rect(0, 0, width, GROUND + 2, "url(#firesky)")
         return (rect(0, 0, width, HEIGHT, pal["sky"]) +
@@ -376,17 +366,24 @@ def make(name, palette_name, kinds, heights, seed):
 
     sun_x = rng.uniform(260, 420)
     sun_y = 110 if palette_name != "dusk" else 170
+    if coastal:  # the sun, and the clouds below, ride clear of the horizon
+        sun_y = sea.HORIZON - 48
     sun = Shape(sun_x - 60, sun_x + 60,
                 circle(sun_x, sun_y, 46, scaled(pal["sun"], 1.3)) + circle(sun_x, sun_y, 34, pal["sun"], OUTLINE, 3))
     if palette_name == "night":
         sun.svg += circle(sun_x + 14, sun_y - 8, 30, pal["sky"])  # the crescent
     if burning:  # a red sun dimmed by the smoke
         sun = Shape(sun_x - 80, sun_x + 80, glow(sun_x, sun_y, 80) + circle(sun_x, sun_y, 30, "#d8553a", OUTLINE, 3))
-    shapes = stars(pal, rng) + [sun] + clouds(pal, rng)
+    shapes = stars(pal, rng) + [sun] + clouds(pal, rng, sea.CLOUD_LIFT if coastal else 0.0)
     if burning:
         shapes += embers(fire_rng, 40 * TILES)
-    shapes += far_skyline(pal, rng, low * 0.8, high, burning * 0.5, fire_rng)
-    shapes += near_skyline(kinds, pal, rng, low, high, burning, fire_rng)
+    far = far_skyline(pal, rng, low * 0.8, high, burning * 0.5, fire_rng)
+    near = near_skyline(kinds, pal, rng, low, high, burning, fire_rng)
+    if coastal:  # drawn by their own random source, so the near buildings stay what they were
+        shore = sea.coast(sea_rng)
+        shapes += sea.seascape(sea_rng, pal, sun_x, [s.walls for s in near])
+        far = [s for s in far if sea.on_shore(shore, s)]
+    shapes += far + near
 
     base = name.replace("Background", "").lower()
     pictures = []

@@ -1,0 +1,1 @@
+"""The level backdrops' parts, written by make_backdrops.py."""
