@@ -14,6 +14,7 @@
 #include "levels/LevelVariant.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Printable.h"
 #include "platform/display/Geometry.h"
 
 namespace quakemor {
@@ -500,28 +501,6 @@ private:
 
 } // namespace
 
-std::string LayoutLoader::Printable(std::string_view message)
-{
-    static constexpr std::string_view Cut = "...";
-    std::string out;
-    std::size_t fits = 0; // the longest prefix of whole characters that leaves room for the cut
-    for (const char c : message) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-        if (out.size() > MAX_MESSAGE_CHARS) {
-            return out.substr(0, fits) + std::string(Cut);
-        }
-        if (out.size() <= MAX_MESSAGE_CHARS - Cut.size()) fits = out.size();
-    }
-    return out;
-}
-
 std::string LayoutLoader::FileName(int levelNumber)
 {
     char name[32];
@@ -558,15 +537,15 @@ std::string LayoutLoader::Load(int levelNumber, LevelLayout& layout)
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
-        return Printable(label + ": cannot read the layout (" + error.message() + ")");
+        return platform::Printable(label + ": cannot read the layout (" + error.message() + ")");
     }
     if (size > MAX_FILE_BYTES) {
-        return Printable(label + ": a layout is at most " + std::to_string(MAX_FILE_BYTES) + " bytes");
+        return platform::Printable(label + ": a layout is at most " + std::to_string(MAX_FILE_BYTES) + " bytes");
     }
     std::ifstream in(path, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
-        return Printable(label + ": cannot read the layout");
+        return platform::Printable(label + ": cannot read the layout");
     }
     return Parse(text, label, LevelVariant::For(levelNumber).layoutName, layout);
 }
@@ -582,7 +561,7 @@ std::string LayoutLoader::Parse(std::string_view text, std::string_view fileLabe
         return "";
     }
     layout = LevelLayout{};
-    return Printable(failure);
+    return platform::Printable(failure);
 }
 
 } // namespace quakemor

@@ -286,7 +286,7 @@ TEST_F(FileStoreBackendTest, EachWriteThatChangesTheStoreKeepsTheTextItReplacedA
     EXPECT_EQ(ReadWholeFile(folder / "quakemor_02.json.previous"), "second");
 }
 
-TEST_F(FileStoreBackendTest, ASymbolicLinkAtTheStorePathIsFollowedNeverReplaced)
+TEST_F(FileStoreBackendTest, ASymbolicLinkToAStoreFileIsFollowedNeverReplaced)
 {
     struct Case {
         const char* name;
@@ -317,34 +317,82 @@ TEST_F(FileStoreBackendTest, ASymbolicLinkAtTheStorePathIsFollowedNeverReplaced)
         const fs::path elsewhere = folder / (std::string(row.name) + " elsewhere");
         fs::create_directories(dataDir);
         fs::create_directories(elsewhere);
+        writeFile(elsewhere / "save.json", "first");
         FileStoreBackend backend(dataDir);
         const fs::path target = row.make(backend.storePath(), elsewhere);
-        EXPECT_EQ(backend.read(), std::nullopt) << "a link that leads to no file yet is a first run";
+        ASSERT_EQ(backend.read(), "first");
 
-        ASSERT_TRUE(backend.write("first"));
         ASSERT_TRUE(backend.write("second"));
 
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
         EXPECT_EQ(ReadWholeFile(target), "second");
-        EXPECT_EQ(ReadWholeFile(target.string() + ".previous"), "first") << "the previous generation lives beside the file";
-        EXPECT_EQ(FileStoreBackend(dataDir).read(), "second");
-        EXPECT_EQ(FileStoreBackend(dataDir).readPrevious(), "first");
+        EXPECT_EQ(ReadWholeFile(dataDir / "quakemor_02.json.previous"), "first") << "the previous generation lives in the data folder";
+        EXPECT_FALSE(fs::exists(target.string() + ".previous"));
+        FileStoreBackend restarted(dataDir);
+        EXPECT_EQ(restarted.read(), "second");
+        EXPECT_EQ(restarted.readPrevious(), "first");
 
-        // Setting the file aside keeps the link, which then leads to the next store written.
-        backend.setAside();
+        // A linked store found damaged is neither moved nor written again.
+        EXPECT_FALSE(restarted.setAside());
+        EXPECT_FALSE(restarted.write("third"));
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
-        EXPECT_FALSE(fs::exists(target));
-        ASSERT_TRUE(backend.write("third"));
-        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
-        EXPECT_EQ(ReadWholeFile(target), "third");
-        EXPECT_EQ(namesIn(dataDir), std::vector<std::string>{"quakemor_02.json"}) << "nothing but the link here";
-        int asideCount = 0;
+        EXPECT_EQ(ReadWholeFile(target), "second");
         for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere)) {
             const std::string name = entry.path().filename().string();
             EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
-            asideCount += name.rfind("save.json.broken-", 0) == 0 ? 1 : 0;
+            EXPECT_EQ(name.find(".broken-"), std::string::npos) << name;
         }
-        EXPECT_EQ(asideCount, 1);
+    }
+}
+
+// A link to what is not a regular file is never opened, renamed or written; a loop neither.
+TEST_F(FileStoreBackendTest, ASymbolicLinkToAnythingElseIsLeftAsItIsWithSavingOff)
+{
+    struct Case {
+        const char* name;
+        fs::path (*make)(const fs::path& elsewhere);
+    };
+    const Case cases[] = {
+        {"nothing", [](const fs::path& elsewhere) { return elsewhere / "missing.json"; }},
+        {"a folder", [](const fs::path& elsewhere) { return elsewhere; }},
+        {"a named pipe",
+         [](const fs::path& elsewhere) {
+             ::mkfifo((elsewhere / "pipe").c_str(), 0600);
+             return elsewhere / "pipe";
+         }},
+        {"a device", [](const fs::path&) { return fs::path("/dev/null"); }},
+        {"a file far too big",
+         [](const fs::path& elsewhere) {
+             writeFile(elsewhere / "big", "{");
+             fs::resize_file(elsewhere / "big", StoreLimits::MAX_BYTES + 1);
+             return elsewhere / "big";
+         }},
+        {"itself", [](const fs::path&) { return fs::path("quakemor_02.json"); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const fs::path dataDir = folder / (std::string(row.name) + " data");
+        const fs::path elsewhere = folder / (std::string(row.name) + " elsewhere");
+        fs::create_directories(dataDir);
+        fs::create_directories(elsewhere);
+        const fs::path target = row.make(elsewhere);
+        fs::create_symlink(target, dataDir / "quakemor_02.json");
+        const std::vector<std::string> elsewhereBefore = namesIn(elsewhere);
+        std::vector<std::string> traces;
+        SetTraceSink([&traces](std::string_view line) { traces.emplace_back(line); });
+
+        FileStoreBackend backend(dataDir);
+        EXPECT_EQ(backend.read(), std::nullopt);
+        EXPECT_FALSE(backend.setAside());
+        EXPECT_FALSE(backend.write("new"));
+        EXPECT_FALSE(backend.write("newer"));
+
+        SetTraceSink([](std::string_view) {});
+        EXPECT_EQ(fs::read_symlink(dataDir / "quakemor_02.json"), target);
+        EXPECT_EQ(namesIn(dataDir), std::vector<std::string>{"quakemor_02.json"});
+        EXPECT_EQ(namesIn(elsewhere), elsewhereBefore);
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_NE(traces[0].find("without saving"), std::string::npos) << traces[0];
     }
 }
 
