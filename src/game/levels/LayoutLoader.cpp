@@ -1,6 +1,5 @@
 #include "levels/LayoutLoader.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -9,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "levels/LayoutRules.h"
 #include "levels/LayoutSymbols.h"
-#include "levels/LevelData.h"
 #include "levels/LevelVariant.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
@@ -53,6 +52,31 @@ struct Legend {
     std::string name;
 };
 
+// Decimal as the format writes it: an optional sign, digits, a fraction with digits on both
+// sides of its point, an exponent. Not hexadecimal, not "Infinity", no bare ".5" or "5.", no
+// spaces around it.
+bool isDecimal(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == text.size();
+}
+
 // An element line's key=value settings.
 struct Settings {
     std::map<std::string, std::string, std::less<>> values;
@@ -63,10 +87,11 @@ struct Settings {
     {
         const auto found = values.find(key);
         if (found == values.end()) return std::nullopt;
-        const double value = platform::parseNumber(found->second);
-        if (found->second.empty() || std::isnan(value)) {
-            throw LayoutError{"malformed number " + singleQuoted(found->second) + " for " + std::string(key)};
+        if (!isDecimal(found->second)) {
+            throw LayoutError{"malformed number " + singleQuoted(found->second) + " for " + std::string(key) +
+                              ": numbers are decimal, like -24, 2.5 or 1e3"};
         }
+        const double value = platform::parseNumber(found->second);
         if (!std::isfinite(value) || std::abs(value) > LayoutLoader::MAX_COORDINATE) {
             throw LayoutError{std::string(key) + " " + found->second + " lies beyond " +
                               number(LayoutLoader::MAX_COORDINATE) + " px"};
@@ -171,6 +196,7 @@ public:
                                       " characters, this one has " + std::to_string(raw.size())};
                 }
                 handle(trim(withoutComment(raw)));
+                if (!trim(raw).empty()) lastLine_ = lineNumber;
                 if (end == std::string_view::npos) break;
                 begin = end + 1;
             }
@@ -394,6 +420,7 @@ private:
                               " elements, bricks included"};
         }
         layout_.elements.push_back(std::move(element));
+        lines_.push_back(line_);
     }
 
     void pushBrick(LayoutElement brick)
@@ -433,54 +460,21 @@ private:
         return "the section";
     }
 
-    const LayoutElement* last(std::string_view symbol) const
-    {
-        const LayoutElement* found = nullptr;
-        for (const LayoutElement& element : layout_.elements) {
-            if (element.symbol == symbol) found = &element;
-        }
-        return found;
-    }
-
     std::string finish()
     {
-        static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> Required{{
-            {"LevelStartScript", "the level's top-left bound"},
-            {"LevelEndScript", "the level's bottom-right bound"},
-            {"GroundScript", "the ground line"},
-            {"CameraScript", "the start point"},
-        }};
-        std::string missing;
-        for (const auto& [symbol, meaning] : Required) {
-            if (last(symbol) == nullptr) {
-                missing += (missing.empty() ? "" : ", ") + std::string(symbol) + " (" + std::string(meaning) + ")";
-            }
-        }
-        if (!missing.empty()) {
-            return file_ + ": layout " + layout_.name + " has no " + missing;
-        }
-
         // Buildings stand on the ground line: their boxes' bottoms lie on it.
-        const double ground = last("GroundScript")->y;
+        const LayoutElement* ground = nullptr;
+        for (const LayoutElement& element : layout_.elements) {
+            if (element.symbol == "GroundScript") ground = &element;
+        }
         for (const PendingBuilding& building : pending_) {
-            const double top = ground - 16.0 * building.rows;
+            if (ground == nullptr) break;
+            const double top = ground->y - 16.0 * building.rows;
             for (std::size_t i = building.first; i < building.first + building.count; ++i) {
                 layout_.elements[i].y += top;
             }
         }
-
-        const LayoutElement& start = *last("LevelStartScript");
-        const LayoutElement& end = *last("LevelEndScript");
-        const double width = end.x + 16.0 - start.x;
-        const double height = end.y + 16.0 - start.y;
-        const double maxWidth = 16.0 * LevelData::MAX_COLUMNS;
-        const double maxHeight = 16.0 * LevelData::MAX_ROWS;
-        if (!(width > 0.0 && width <= maxWidth && height > 0.0 && height <= maxHeight)) {
-            return file_ + ": layout " + layout_.name + " spans " + number(width) + " by " + number(height) +
-                   " px between its LevelStartScript and LevelEndScript; a level spans more than 0 and at most " +
-                   number(maxWidth) + " by " + number(maxHeight) + " px";
-        }
-        return "";
+        return LayoutRules::Check(layout_, lines_, lastLine_, file_);
     }
 
     std::string file_;
@@ -497,6 +491,8 @@ private:
     std::vector<PendingBuilding> pending_;
     std::size_t bricks_ = 0;
     std::map<std::string, platform::Rect, std::less<>> groupExtents_;
+    std::vector<int> lines_; ///< the line of each element
+    int lastLine_ = 0;       ///< the last line that is not blank
 };
 
 } // namespace
