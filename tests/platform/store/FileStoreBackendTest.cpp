@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -455,8 +456,30 @@ std::string realSizedStore(const std::string& which)
     return store.dump();
 }
 
+// One byte through a pipe; false when the other end is gone.
+bool sendByte(int fd)
+{
+    const char byte = 1;
+    return ::write(fd, &byte, 1) == 1;
+}
+
+bool receiveByte(int fd)
+{
+    char byte = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    return got == 1;
+}
+
 // A writer killed at any moment leaves the old or the new store, whole, and at most the one
 // temporary file it was writing, which the next writer removes.
+//
+// The writer reports each write it has finished and waits to be let go on, so every round
+// knows how many writes were done: the kill lands either while the writer waits (the store
+// then holds exactly the last text written) or somewhere inside the next write (the old text
+// or the new one, whole). No round depends on how fast the disk or the machine is.
 TEST_F(FileStoreBackendTest, StoreStaysWholeWhenTheWriterIsKilledMidWrite)
 {
     const std::string first = realSizedStore("first");
@@ -464,56 +487,98 @@ TEST_F(FileStoreBackendTest, StoreStaysWholeWhenTheWriterIsKilledMidWrite)
     ASSERT_GT(first.size(), 200u * 1024u);
     ASSERT_EQ(nlohmann::json::parse(second)["which"], "second");
 
-    // Time a writer's first two writes on this disk (the second also keeps the previous
-    // generation) so the kills land inside writes, whatever the disk is.
+    // Time one write on this disk, so the kills inside a write spread over it.
     const auto writeStarted = std::chrono::steady_clock::now();
-    {
-        FileStoreBackend writer(folder);
-        ASSERT_TRUE(writer.write(second));
-        ASSERT_TRUE(writer.write(first));
-    }
-    const auto twoWrites = std::chrono::steady_clock::now() - writeStarted;
+    ASSERT_TRUE(FileStoreBackend(folder).write(first));
+    const auto oneWrite = std::chrono::steady_clock::now() - writeStarted;
     const auto longestDelay = std::clamp<std::chrono::steady_clock::duration>(
-        twoWrites * 3 / 2, std::chrono::milliseconds(2), std::chrono::milliseconds(25));
-
+        oneWrite * 2, std::chrono::microseconds(200), std::chrono::milliseconds(25));
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(longestDelay).count());
-    int readsOfSecond = 0;
+    std::uniform_int_distribution<long long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(longestDelay).count());
+
+    // A writer that died on its own must fail the round, not kill the test with SIGPIPE.
+    struct sigaction ignore {};
+    struct sigaction old {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &old);
+    struct RestorePipeSignal {
+        struct sigaction old;
+        ~RestorePipeSignal() { ::sigaction(SIGPIPE, &old, nullptr); }
+    } restore{old};
+
+    std::string stored = first;
+    int leftovers = 0; // rounds whose kill left a temporary file: it landed inside a write
     constexpr int ROUNDS = 200;
     for (int round = 0; round < ROUNDS; ++round) {
+        // Writes finished before the kill: 0, 1 or 2; then killed waiting, or inside the next.
+        const int finished = round % 3;
+        const bool insideAWrite = (round / 3) % 2 == 0;
+        int done[2];
+        int go[2];
+        ASSERT_EQ(::pipe(done), 0);
+        ASSERT_EQ(::pipe(go), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(done[0]);
+            ::close(go[1]);
             try {
                 FileStoreBackend writer(folder);
                 for (long i = 0;; ++i) {
                     writer.write(i % 2 == 0 ? second : first);
+                    if (!sendByte(done[1]) || !receiveByte(go[0])) break;
                 }
             } catch (...) {
             }
             ::_exit(1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::close(done[1]);
+        ::close(go[0]);
+        // The texts the writer's writes leave, in order: second, first, second...
+        const auto textOfWrite = [&](int n) { return n % 2 == 0 ? second : first; };
+        bool talking = true;
+        for (int w = 0; w < finished && talking; ++w) {
+            talking = receiveByte(done[0]) && (w + 1 == finished || sendByte(go[1]));
+        }
+        ASSERT_TRUE(talking) << "round " << round << ": the writer stopped on its own";
+        const std::string before = finished == 0 ? stored : textOfWrite(finished - 1);
+        const std::string after = textOfWrite(finished);
+        if (insideAWrite) {
+            if (finished > 0) {
+                ASSERT_TRUE(sendByte(go[1]));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        } else if (finished == 0) {
+            ASSERT_TRUE(receiveByte(done[0])); // its first write done, it waits
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped on its own";
+        ::close(done[0]);
+        ::close(go[1]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the writer stopped on its own";
 
         const std::optional<std::string> text = FileStoreBackend(folder).read();
         ASSERT_TRUE(text.has_value()) << "round " << round;
-        ASSERT_TRUE(*text == first || *text == second)
-            << "round " << round << ": a store of " << text->size() << " bytes is neither version";
-        readsOfSecond += *text == second ? 1 : 0;
+        if (insideAWrite) {
+            ASSERT_TRUE(*text == before || *text == after)
+                << "round " << round << ": a store of " << text->size() << " bytes is neither the old text nor the new";
+        } else {
+            const std::string& expected = finished == 0 ? after : before;
+            ASSERT_TRUE(*text == expected) << "round " << round << ": the store lost a finished write";
+        }
+        stored = *text;
         if (const std::optional<std::string> previous = FileStoreBackend(folder).readPrevious()) {
             ASSERT_TRUE(*previous == first || *previous == second)
                 << "round " << round << ": a previous generation of " << previous->size() << " bytes is neither version";
         }
-        ASSERT_LE(countNamed("quakemor_02.json.tmp-") + countNamed("quakemor_02.json.previous.tmp-"), 1)
-            << "round " << round;
+        const int temporaries = countNamed("quakemor_02.json.tmp-") + countNamed("quakemor_02.json.previous.tmp-");
+        ASSERT_LE(temporaries, 1) << "round " << round;
+        leftovers += temporaries;
         ASSERT_EQ(countNamed("quakemor_02.json.broken-"), 0) << "round " << round;
     }
-    EXPECT_GT(readsOfSecond, 0) << "the writer never finished a write: the kills came too early";
-    EXPECT_LT(readsOfSecond, ROUNDS);
+    RecordProperty("kills_that_left_a_temporary_file", leftovers);
 
     ASSERT_TRUE(FileStoreBackend(folder).write(first));
     EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"quakemor_02.json", "quakemor_02.json.previous"}));
