@@ -225,6 +225,11 @@ std::optional<std::string> FileStoreBackend::read()
         stopSaving(storePath_, "is a link that leads round in a loop", ELOOP);
         return std::nullopt;
     }
+    std::error_code same;
+    if (linked && fs::equivalent(file, previousPath_, same)) {
+        stopSaving("is a link to its own previous generation (" + shown(file) + ")");
+        return std::nullopt;
+    }
     std::string text;
     int error = 0;
     switch (readBounded(file, text, error)) {

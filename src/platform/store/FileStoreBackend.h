@@ -23,9 +23,10 @@ namespace quakemor::platform {
 // - A store path that is a symbolic link is followed only to a regular file that is read as
 //   the store (and that the game then finds whole): that file is written atomically in its
 //   own folder and the link is kept. A link to anything else (nothing, a folder, a pipe, a
-//   device, a file too big to be a store, a loop) or to a store found damaged is left as it
-//   is with its target untouched: nothing is renamed or written, saving is turned off with
-//   one trace line, and the game plays on from the previous generation or a new game.
+//   device, a file too big to be a store, a loop, its own previous generation) or to a store
+//   found damaged is left as it is with its target untouched: nothing is renamed or written,
+//   saving is turned off with one trace line, and the game plays on from the previous
+//   generation or a new game.
 // - The previous generation is always a regular file in the data folder. Its temporary file
 //   is renamed onto its name, which replaces a link found there rather than writing through
 //   it; the link's target is never opened for writing.

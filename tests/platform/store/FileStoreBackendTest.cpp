@@ -441,6 +441,21 @@ TEST_F(FileStoreBackendTest, AStoreThatMayNotBeReadOrWrittenIsLeftAsItIsAndSavin
     }
 }
 
+// A store linked to its own previous generation would write one over the other.
+TEST_F(FileStoreBackendTest, AStoreLinkedToItsOwnPreviousGenerationIsLeftAsItIs)
+{
+    writeFile(folder / "quakemor_02.json.previous", "previous");
+    fs::create_symlink("quakemor_02.json.previous", folder / "quakemor_02.json");
+    FileStoreBackend backend(folder);
+
+    EXPECT_EQ(backend.read(), std::nullopt);
+    EXPECT_EQ(backend.readPrevious(), "previous");
+    EXPECT_FALSE(backend.write("new"));
+
+    EXPECT_EQ(ReadWholeFile(folder / "quakemor_02.json.previous"), "previous");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "quakemor_02.json")));
+}
+
 // A store of real size (a few hundred KB), recognisable as one of two versions.
 std::string realSizedStore(const std::string& which)
 {
