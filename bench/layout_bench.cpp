@@ -36,7 +36,8 @@ std::string layoutText(int buildings, int& width)
     std::string text = "LevelStartScript x=0 y=0\nLevelEndScript x=" + std::to_string(width - 16) +
                        " y=368\nGroundScript y=288\nCameraScript x=104 y=216\n";
     text += "CollisionBox name=ground x=" + std::to_string(width / 2) + " y=336 width=" + std::to_string(width) +
-            " height=96\nlegend\n  B BrickSmallSquare1\n  W GlassSmallSquare1\nend\n";
+            " height=96\nPunchMachineCollisionSprite x=" + std::to_string(width - 400) +
+            " y=148\nlegend\n  B BrickSmallSquare1\n  W GlassSmallSquare1\nend\n";
     std::string row(COLUMNS, 'B');
     for (int c = 3; c < COLUMNS; c += 4) row[static_cast<std::size_t>(c)] = 'W';
     for (int b = 0; b < buildings; ++b) {

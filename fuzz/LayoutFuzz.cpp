@@ -21,6 +21,7 @@
 #include "levels/buildings/Brick.h"
 #include "levels/buildings/Building.h"
 #include "levels/buildings/BuildingsManager.h"
+#include "platform/core/Printable.h"
 
 using quakemor::LayoutLoader;
 
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quakemor::LevelLayout layout;
     const std::string message = LayoutLoader::Parse(text, "fuzz.layout", "Map1", layout);
     if (!message.empty()) {
-        if (!layout.elements.empty() || message.size() > LayoutLoader::MAX_MESSAGE_CHARS) std::abort();
+        if (!layout.elements.empty() || message.size() > quakemor::platform::MAX_MESSAGE_CHARS) std::abort();
         for (const char c : message) {
             if (c < 0x20 || c >= 0x7F) std::abort();
         }

@@ -1,11 +1,15 @@
 // libFuzzer target: any text as the store, read by StoreReader and, when it is a store, opened
-// by SaveManager over an in-memory backend as the game does at start-up. Besides the sanitizers
-// it checks that the record keeps the store's shape, that a store the reader took is not set
-// aside, and that the numbers used as indices come out in range.
+// by SaveManager over an in-memory backend as the game does at start-up, with a good previous
+// generation beside it, then saved as the game saves. Besides the sanitizers it checks that the
+// record keeps the store's shape, that the numbers used as indices come out in range, and that
+// a store never costs the good previous generation: a damaged one leaves it to serve and never
+// becomes it, and whatever the previous generation is after the saves, a game started from it
+// alone takes it whole.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +23,39 @@
 using namespace quakemor;
 
 namespace {
+
+// A store as the game writes it, some way in: level 6 to start from.
+const std::string& goodStore()
+{
+    static const std::string text = [] {
+        Utils::Reset();
+        SaveManager::Reset();
+        platform::MemoryStoreBackend backend;
+        SaveManager::SetBackend(&backend);
+        SaveManager::Init();
+        SaveManager::LoadSlot();
+        Utils::Slot.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 6;
+        Utils::Slot.levelUnlocked[5] = true;
+        SaveManager::SaveSlot();
+        SaveManager::SetBackend(nullptr);
+        SaveManager::Reset();
+        return backend.text().value();
+    }();
+    return text;
+}
+
+// Whether a game started from text alone takes it as its store.
+bool takenWhole(const std::string& text)
+{
+    Utils::Reset();
+    SaveManager::Reset();
+    platform::MemoryStoreBackend backend(text);
+    SaveManager::SetBackend(&backend);
+    SaveManager::Init();
+    SaveManager::SetBackend(nullptr);
+    SaveManager::Reset();
+    return !backend.wasSetAside();
+}
 
 bool inRange(int variable, int lowest, int highest)
 {
@@ -42,17 +79,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!record->contains("init")) return 0;
 
     platform::SetTraceSink([](std::string_view) {});
+    const std::string& good = goodStore();
     Utils::Reset();
     SaveManager::Reset();
     platform::MemoryStoreBackend backend(text);
+    backend.setPreviousText(good);
     SaveManager::SetBackend(&backend);
     SaveManager::Init();
     SaveManager::LoadSlot();
-    if (backend.wasSetAside() || !inRange(GameSlot::VARIABLE_LAST_LEVEL, 1, Utils::LAST_LEVEL) ||
-        !inRange(GameSlot::VARIABLE_STREAK, 0, 3) || !inRange(GameSlot::VARIABLE_POWER_UP, -1, 4)) {
+    if (!inRange(GameSlot::VARIABLE_LAST_LEVEL, 1, Utils::LAST_LEVEL) || !inRange(GameSlot::VARIABLE_STREAK, 0, 3) ||
+        !inRange(GameSlot::VARIABLE_POWER_UP, -1, 4)) {
         std::abort();
     }
+    const bool damaged = backend.wasSetAside();
+    // Damage: the good generation serves, untouched by the save the start makes.
+    if (damaged && (backend.asideText() != text || backend.previousText() != good ||
+                    Utils::Slot.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] != 6)) {
+        std::abort();
+    }
+    Utils::Slot.levelUnlocked[9] = true;
+    SaveManager::SaveSlot();
+    Utils::Slot.gameVariables[GameSlot::VARIABLE_STREAK] = 1;
+    SaveManager::SaveGameVariables();
     SaveManager::SetBackend(nullptr);
     SaveManager::Reset();
+    const std::optional<std::string> previous = backend.previousText();
+    if (!previous || (damaged && *previous == text) || !takenWhole(*previous)) {
+        std::abort();
+    }
     return 0;
 }

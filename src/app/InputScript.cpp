@@ -5,9 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Printable.h"
+
 namespace quakemor::app {
 
-std::optional<InputScript> parseInputScript(const std::string& text, const std::string& label, std::string& error)
+namespace {
+
+std::optional<InputScript> readLines(const std::string& text, const std::string& label, std::string& error)
 {
     InputScript events;
     std::istringstream lines(text);
@@ -60,20 +64,32 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
     return events;
 }
 
+} // namespace
+
+// The script's words, and its path, are echoed in the message: it is made printable.
+std::optional<InputScript> parseInputScript(const std::string& text, const std::string& label, std::string& error)
+{
+    std::optional<InputScript> events = readLines(text, label, error);
+    if (!events) {
+        error = platform::Printable(error);
+    }
+    return events;
+}
+
 std::optional<InputScript> readInputScript(const std::string& path, std::string& error)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        error = path + ": cannot read the input script (not a file)";
+        error = platform::Printable(path + ": cannot read the input script (not a file)");
         return std::nullopt;
     }
     if (const auto size = std::filesystem::file_size(path, ec); ec || size > MAX_SCRIPT_BYTES) {
-        error = path + ": the input script is larger than 16 MiB";
+        error = platform::Printable(path + ": the input script is larger than 16 MiB");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ": cannot read the input script";
+        error = platform::Printable(path + ": cannot read the input script");
         return std::nullopt;
     }
     std::stringstream buffer;

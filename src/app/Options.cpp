@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/core/Printable.h"
+
 namespace quakemor::app {
 
 namespace {
@@ -26,7 +28,9 @@ const char* usageText()
            "                [--start-level L] [--levels-dir DIR] [--autoplay]\n";
 }
 
-std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error)
+namespace {
+
+std::optional<Options> readOptions(const std::vector<std::string>& arguments, std::string& error)
 {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -115,6 +119,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             error = "unknown option \"" + option + "\"";
             return std::nullopt;
         }
+    }
+    return options;
+}
+
+} // namespace
+
+// Options are echoed in the message: it is made printable.
+std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error)
+{
+    std::optional<Options> options = readOptions(arguments, error);
+    if (!options) {
+        error = platform::Printable(error);
     }
     return options;
 }

@@ -110,5 +110,47 @@ TEST(InputScriptTest, BadLinesNameTheLine)
     EXPECT_NE(error.find("not a file"), std::string::npos);
 }
 
+// Every byte outside printable ASCII, as a hostile script or command line could hold it.
+bool printable(const std::string& message)
+{
+    for (const char c : message) {
+        if (c < 0x20 || c > 0x7e) return false;
+    }
+    return true;
+}
+
+TEST(InputScriptTest, MessagesThatEchoTheScriptOrTheCommandLineShowControlBytesEscaped)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } scripts[] = {
+        {"an unknown event", "5 \x1b[2J\x07", "in.txt:1: unknown event \"\\x1B[2J\\x07\""},
+        {"an unexpected word", "5 tap 1 2 \x1b]0;owned\x07", "in.txt:1: unexpected \"\\x1B]0;owned\\x07\" at the end"},
+        {"a high byte", "5 \xc3\xa9", "in.txt:1: unknown event \"\\xC3\\xA9\""},
+        {"a very long word", "5 " + std::string(100000, 'x'), "in.txt:1: unknown event \"xxx"},
+    };
+    for (const auto& row : scripts) {
+        std::string error;
+        EXPECT_FALSE(parseInputScript(row.text, "in.txt", error).has_value()) << row.what;
+        EXPECT_EQ(error.find(row.message), 0u) << row.what << ": " << error;
+        EXPECT_TRUE(printable(error)) << row.what;
+        EXPECT_LE(error.size(), 300u) << row.what;
+    }
+    std::string error;
+    EXPECT_FALSE(readInputScript("/nonexistent/\x1b[31mred", error).has_value());
+    EXPECT_EQ(error, "/nonexistent/\\x1B[31mred: cannot read the input script (not a file)");
+
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"--\x1b[2J"}, {"--frames", "\x07\x07"}, {"--window", "\x1b[8m"}, {"--screenshot", std::string(5000, '\x1b')}};
+    for (const auto& arguments : commandLines) {
+        const std::string message = errorOf(arguments);
+        EXPECT_TRUE(printable(message)) << message;
+        EXPECT_NE(message.find("\\x"), std::string::npos) << message;
+        EXPECT_LE(message.size(), 300u);
+    }
+}
+
 } // namespace
 } // namespace quakemor::app

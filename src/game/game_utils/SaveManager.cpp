@@ -229,42 +229,104 @@ void clampStoredNumbers(GameSlot::Variables& variables)
     }
 }
 
-// The record in text when it is a store: cut to the store's shape, an object with init.
-std::optional<json> storeFrom(const std::optional<std::string>& text)
+// What is wrong with a stored field the game reads, or "" when every element of it is of the
+// field's type. A shorter array (an earlier build) is whole; its missing elements take their
+// new-slot values.
+template <typename Array>
+std::string damageOfField(const json& slot, const char* name, const Array& field, const char* type)
+{
+    const auto value = slot.find(name);
+    if (value == slot.end()) {
+        return std::string(name) + " is missing";
+    }
+    if (!value->is_array() || value->empty()) {
+        return std::string(name) + " is not a list of " + type;
+    }
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        if (!readElement((*value)[i], field[0])) {
+            return std::string(name) + "[" + std::to_string(i) + "] is not " + type;
+        }
+    }
+    return "";
+}
+
+// "" when the record is a whole store, else what makes it damage. Whole: an object with init,
+// whose slot is a list and whose slot 0 is a record in which each field the game reads
+// (levelUnlocked and skinUnlocked, lists of true or false; gameVariables, a list of whole
+// numbers that fit 32 bits) is a list with every element of its type. Those fields carry the
+// progress: without them the store would load as a new game and its first save would cost the
+// previous generation. Every other field, the dates, the switches and slots 1 and 2 are
+// repaired field by field where they are missing or ill-typed.
+std::string damageOf(const std::optional<json>& record)
+{
+    if (!record) {
+        return "it cannot be parsed as a store";
+    }
+    if (!record->contains("init")) {
+        return "it has no init";
+    }
+    const auto slots = record->find("slot");
+    if (slots == record->end() || !slots->is_array() || slots->empty()) {
+        return "it has no slot list";
+    }
+    const json& slot = (*slots)[currentSlotIndex() < slots->size() ? currentSlotIndex() : 0];
+    if (!slot.is_object()) {
+        return "its slot 0 is not a record";
+    }
+    static const GameSlot shape;
+    for (std::string damage : {damageOfField(slot, "levelUnlocked", shape.levelUnlocked, "true or false"),
+                               damageOfField(slot, "skinUnlocked", shape.skinUnlocked, "true or false"),
+                               damageOfField(slot, "gameVariables", shape.gameVariables, "a whole number")}) {
+        if (!damage.empty()) {
+            return "its slot 0's " + damage;
+        }
+    }
+    return "";
+}
+
+// The record in text when it is a whole store, cut to the store's shape; else nullopt, with
+// what is wrong in damage.
+std::optional<json> storeFrom(const std::optional<std::string>& text, std::string& damage)
 {
     if (!text) {
         return std::nullopt;
     }
     std::optional<json> record = StoreReader::Read(*text);
-    if (!record || !record->contains("init")) {
+    damage = damageOf(record);
+    if (!damage.empty()) {
         return std::nullopt;
     }
     return record;
 }
 
 // The store as last saved, else its previous generation; nullopt on a first run or when
-// neither can be read.
+// neither is whole. Damage is never written over: a damaged store is set aside (or, when it
+// may not be moved, left as it is with saving off), so its text never becomes the previous
+// generation.
 std::optional<json> openStore()
 {
     if (storeBackend == nullptr) {
         return std::nullopt;
     }
+    std::string damage;
     const std::optional<std::string> text = storeBackend->read();
-    if (std::optional<json> record = storeFrom(text)) {
+    if (std::optional<json> record = storeFrom(text, damage)) {
         return record;
     }
     if (text) {
-        // Overwriting it would lose whatever the player had: keep it.
-        storeBackend->setAside();
-        platform::Trace("The store could not be read; it was set aside");
+        const bool keptAside = storeBackend->setAside();
+        platform::Trace("The store is damaged (" + damage + ")" + (keptAside ? "; it was set aside" : ""));
     }
     const std::optional<std::string> previous = storeBackend->readPrevious();
-    if (std::optional<json> record = storeFrom(previous)) {
+    if (std::optional<json> record = storeFrom(previous, damage)) {
         platform::Trace("The store's previous generation was used: at most the last save is lost");
         return record;
     }
+    if (previous) {
+        platform::Trace("The store's previous generation is damaged too (" + damage + ")");
+    }
     if (text || previous) {
-        platform::Trace("No earlier store could be read either; a new store was begun");
+        platform::Trace("No whole store could be read; a new store was begun");
     }
     return std::nullopt;
 }

@@ -19,11 +19,15 @@ class StoreBackend;
 // can never be mistaken for a count.
 //
 // A damaged store never stops the game. It is read into this shape only (StoreReader):
-// unknown keys, extra slots and elements are dropped. An element that is missing or of the
-// wrong type takes its new-slot value, the switches default to on, and the game variables
-// used as indices, counts or switches are brought into range at load. A store that cannot
-// be read at all is set aside and its previous generation is used instead, so the damage
-// costs at most the last save; with neither, the game starts as on a first run.
+// unknown keys, extra slots and elements are dropped. A store is whole when it has init and
+// its slot 0 is a record whose levelUnlocked and skinUnlocked are lists of true or false and
+// whose gameVariables is a list of whole numbers: the fields that carry the progress. Any
+// other store is damage: it is set aside (or, when it may not be moved, left as it is with
+// saving off) and its previous generation is used instead, so the damage costs at most the
+// last save and its text never becomes the previous generation; with no whole generation the
+// game starts as on a first run. In a whole store, the other fields and elements that are
+// missing or of the wrong type take their new-slot values, the switches default to on, and
+// the game variables used as indices, counts or switches are brought into range at load.
 class SaveManager {
 public:
     // Slots kept in the store; only Utils::CurrentSlot (0) is used.

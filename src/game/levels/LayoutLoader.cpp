@@ -1,6 +1,5 @@
 #include "levels/LayoutLoader.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -9,11 +8,12 @@
 #include <sstream>
 #include <vector>
 
+#include "levels/LayoutRules.h"
 #include "levels/LayoutSymbols.h"
-#include "levels/LevelData.h"
 #include "levels/LevelVariant.h"
 #include "platform/art/ArtCatalogue.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Printable.h"
 #include "platform/display/Geometry.h"
 
 namespace quakemor {
@@ -52,6 +52,31 @@ struct Legend {
     std::string name;
 };
 
+// Decimal as the format writes it: an optional sign, digits, a fraction with digits on both
+// sides of its point, an exponent. Not hexadecimal, not "Infinity", no bare ".5" or "5.", no
+// spaces around it.
+bool isDecimal(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == text.size();
+}
+
 // An element line's key=value settings.
 struct Settings {
     std::map<std::string, std::string, std::less<>> values;
@@ -62,10 +87,11 @@ struct Settings {
     {
         const auto found = values.find(key);
         if (found == values.end()) return std::nullopt;
-        const double value = platform::parseNumber(found->second);
-        if (found->second.empty() || std::isnan(value)) {
-            throw LayoutError{"malformed number " + singleQuoted(found->second) + " for " + std::string(key)};
+        if (!isDecimal(found->second)) {
+            throw LayoutError{"malformed number " + singleQuoted(found->second) + " for " + std::string(key) +
+                              ": numbers are decimal, like -24, 2.5 or 1e3"};
         }
+        const double value = platform::parseNumber(found->second);
         if (!std::isfinite(value) || std::abs(value) > LayoutLoader::MAX_COORDINATE) {
             throw LayoutError{std::string(key) + " " + found->second + " lies beyond " +
                               number(LayoutLoader::MAX_COORDINATE) + " px"};
@@ -170,6 +196,7 @@ public:
                                       " characters, this one has " + std::to_string(raw.size())};
                 }
                 handle(trim(withoutComment(raw)));
+                if (!trim(raw).empty()) lastLine_ = lineNumber;
                 if (end == std::string_view::npos) break;
                 begin = end + 1;
             }
@@ -393,6 +420,7 @@ private:
                               " elements, bricks included"};
         }
         layout_.elements.push_back(std::move(element));
+        lines_.push_back(line_);
     }
 
     void pushBrick(LayoutElement brick)
@@ -432,54 +460,21 @@ private:
         return "the section";
     }
 
-    const LayoutElement* last(std::string_view symbol) const
-    {
-        const LayoutElement* found = nullptr;
-        for (const LayoutElement& element : layout_.elements) {
-            if (element.symbol == symbol) found = &element;
-        }
-        return found;
-    }
-
     std::string finish()
     {
-        static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> Required{{
-            {"LevelStartScript", "the level's top-left bound"},
-            {"LevelEndScript", "the level's bottom-right bound"},
-            {"GroundScript", "the ground line"},
-            {"CameraScript", "the start point"},
-        }};
-        std::string missing;
-        for (const auto& [symbol, meaning] : Required) {
-            if (last(symbol) == nullptr) {
-                missing += (missing.empty() ? "" : ", ") + std::string(symbol) + " (" + std::string(meaning) + ")";
-            }
-        }
-        if (!missing.empty()) {
-            return file_ + ": layout " + layout_.name + " has no " + missing;
-        }
-
         // Buildings stand on the ground line: their boxes' bottoms lie on it.
-        const double ground = last("GroundScript")->y;
+        const LayoutElement* ground = nullptr;
+        for (const LayoutElement& element : layout_.elements) {
+            if (element.symbol == "GroundScript") ground = &element;
+        }
         for (const PendingBuilding& building : pending_) {
-            const double top = ground - 16.0 * building.rows;
+            if (ground == nullptr) break;
+            const double top = ground->y - 16.0 * building.rows;
             for (std::size_t i = building.first; i < building.first + building.count; ++i) {
                 layout_.elements[i].y += top;
             }
         }
-
-        const LayoutElement& start = *last("LevelStartScript");
-        const LayoutElement& end = *last("LevelEndScript");
-        const double width = end.x + 16.0 - start.x;
-        const double height = end.y + 16.0 - start.y;
-        const double maxWidth = 16.0 * LevelData::MAX_COLUMNS;
-        const double maxHeight = 16.0 * LevelData::MAX_ROWS;
-        if (!(width > 0.0 && width <= maxWidth && height > 0.0 && height <= maxHeight)) {
-            return file_ + ": layout " + layout_.name + " spans " + number(width) + " by " + number(height) +
-                   " px between its LevelStartScript and LevelEndScript; a level spans more than 0 and at most " +
-                   number(maxWidth) + " by " + number(maxHeight) + " px";
-        }
-        return "";
+        return LayoutRules::Check(layout_, lines_, lastLine_, file_);
     }
 
     std::string file_;
@@ -496,31 +491,11 @@ private:
     std::vector<PendingBuilding> pending_;
     std::size_t bricks_ = 0;
     std::map<std::string, platform::Rect, std::less<>> groupExtents_;
+    std::vector<int> lines_; ///< the line of each element
+    int lastLine_ = 0;       ///< the last line that is not blank
 };
 
 } // namespace
-
-std::string LayoutLoader::Printable(std::string_view message)
-{
-    static constexpr std::string_view Cut = "...";
-    std::string out;
-    std::size_t fits = 0; // the longest prefix of whole characters that leaves room for the cut
-    for (const char c : message) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-        if (out.size() > MAX_MESSAGE_CHARS) {
-            return out.substr(0, fits) + std::string(Cut);
-        }
-        if (out.size() <= MAX_MESSAGE_CHARS - Cut.size()) fits = out.size();
-    }
-    return out;
-}
 
 std::string LayoutLoader::FileName(int levelNumber)
 {
@@ -558,15 +533,15 @@ std::string LayoutLoader::Load(int levelNumber, LevelLayout& layout)
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
-        return Printable(label + ": cannot read the layout (" + error.message() + ")");
+        return platform::Printable(label + ": cannot read the layout (" + error.message() + ")");
     }
     if (size > MAX_FILE_BYTES) {
-        return Printable(label + ": a layout is at most " + std::to_string(MAX_FILE_BYTES) + " bytes");
+        return platform::Printable(label + ": a layout is at most " + std::to_string(MAX_FILE_BYTES) + " bytes");
     }
     std::ifstream in(path, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
-        return Printable(label + ": cannot read the layout");
+        return platform::Printable(label + ": cannot read the layout");
     }
     return Parse(text, label, LevelVariant::For(levelNumber).layoutName, layout);
 }
@@ -582,7 +557,7 @@ std::string LayoutLoader::Parse(std::string_view text, std::string_view fileLabe
         return "";
     }
     layout = LevelLayout{};
-    return Printable(failure);
+    return platform::Printable(failure);
 }
 
 } // namespace quakemor

@@ -31,17 +31,12 @@ public:
     /// No coordinate or size of a layout lies farther than this from the origin, px.
     static constexpr double MAX_COORDINATE = 100000.0;
     static constexpr int MAX_GROUP = 999;
-    /// A message is cut after this many characters.
-    static constexpr std::size_t MAX_MESSAGE_CHARS = 300;
 
     /// The layout of level 1 to 15; "" on success, else the reason (the layout is left empty).
     [[nodiscard]] static std::string Load(int levelNumber, LevelLayout& layout);
     /// Reads a layout text; fileLabel names it in messages.
     [[nodiscard]] static std::string Parse(std::string_view text, std::string_view fileLabel,
                                            std::string_view layoutName, LevelLayout& layout);
-
-    /// The message as one printable line: control and non-ASCII bytes as \\xNN, cut with "...".
-    [[nodiscard]] static std::string Printable(std::string_view message);
 
     /// "level01.layout" for level 1.
     [[nodiscard]] static std::string FileName(int levelNumber);

@@ -9,6 +9,7 @@
 #include "levels/LayoutSymbols.h"
 #include "levels/LevelData.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Printable.h"
 #include "platform/core/Trace.h"
 
 namespace quakemor {
@@ -34,8 +35,8 @@ bool groupInRange(int group, const LayoutElement& element)
     if (group >= 0 && group <= ScriptManager::MAX_GROUP) {
         return true;
     }
-    platform::Trace("WARNING! " + element.symbol + " '" + element.name + "' has a group outside 0.." +
-                    std::to_string(ScriptManager::MAX_GROUP) + "; dropped");
+    platform::Trace(platform::Printable("WARNING! " + element.symbol + " '" + element.name + "' has a group outside 0.." +
+                                        std::to_string(ScriptManager::MAX_GROUP) + "; dropped"));
     return false;
 }
 

@@ -6,15 +6,27 @@
 #include <sstream>
 
 #include "platform/audio/SoundDataError.h"
+#include "platform/audio/SoundDataReader.h"
 
 namespace quakemor::platform::sounddata {
 
 void fail(const std::string& where, const std::string& what) { throw Problem{where, what}; }
 
+// Never the whole value: a list or object is told by its size, a string cut before it is
+// written out, so a message costs nothing however big or deep the value is.
 std::string describe(const json& value)
 {
-    std::string text = value.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    if (value.is_object()) {
+        return "an object of " + std::to_string(value.size()) + " keys";
+    }
+    if (value.is_array()) {
+        return "a list of " + std::to_string(value.size()) + " entries";
+    }
+    constexpr std::size_t Shown = 37;
+    if (value.is_string() && value.get_ref<const std::string&>().size() > Shown) {
+        return json(value.get_ref<const std::string&>().substr(0, Shown)).dump() + "...";
+    }
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 const json& object(const json& value, const std::string& where)
@@ -96,8 +108,21 @@ const json& array(const json& parent, const char* key, const std::string& where)
 
 json parseDocument(const std::string& input)
 {
+    if (input.size() > SoundDataReader::MaxFileBytes) {
+        fail("(document)", "is " + std::to_string(input.size()) + " bytes; a sound data file is at most " +
+                               std::to_string(SoundDataReader::MaxFileBytes));
+    }
+    // The parser tells the depth of each object or list as it opens, before anything inside it
+    // is read: a document too deep stops there.
+    const json::parser_callback_t bounded = [](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth + 1 > SoundDataReader::MaxDepth) {
+            fail("(document)", "nests deeper than " + std::to_string(SoundDataReader::MaxDepth) + " objects and lists");
+        }
+        return true;
+    };
     try {
-        return json::parse(input, nullptr, true, true);
+        return json::parse(input, bounded, true, true);
     } catch (const json::parse_error& error) {
         fail("(document)", std::string("not valid JSON: ") + error.what());
     }
@@ -105,6 +130,12 @@ json parseDocument(const std::string& input)
 
 std::string readWhole(const std::filesystem::path& file)
 {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > SoundDataReader::MaxFileBytes) {
+        throw SoundDataError(file.string() + ": is " + std::to_string(size) + " bytes; a sound data file is at most " +
+                             std::to_string(SoundDataReader::MaxFileBytes));
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         throw SoundDataError(file.string() + ": cannot be opened");

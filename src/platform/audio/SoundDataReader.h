@@ -15,7 +15,8 @@ namespace quakemor::platform {
 // Reads the sound data files: audio/effects.json (every effect by asset name) and
 // audio/music/<asset name>.json (one track each). Comments are allowed in them; unknown keys
 // are faults, so a misspelt setting is reported rather than ignored. Every fault throws
-// SoundDataError naming the file, the place in it and what is wrong.
+// SoundDataError naming the file, the place in it and what is wrong. A file larger than
+// MaxFileBytes or nested deeper than MaxDepth is refused before a value of it is built.
 class SoundDataReader {
 public:
     // Bounds on what one file may ask of the synthesiser, so a slip in the data cannot make it
@@ -24,6 +25,10 @@ public:
     static constexpr double MaxTrackSeconds = 360.0; ///< one loop
     static constexpr double MaxNoteSeconds = 20.0;   ///< one note of a track, from its start to its release's end
     static constexpr std::size_t MaxTrackNotes = 40000;
+    // Bounds on a file itself, checked before it is parsed: the shipped files are under 30 KB
+    // and nest 8 deep.
+    static constexpr std::size_t MaxFileBytes = 1u << 20;
+    static constexpr int MaxDepth = 32; ///< objects and lists, the document itself counted as 1
 
     [[nodiscard]] static std::map<std::string, EffectSpec> ReadEffects(const std::filesystem::path& file);
     [[nodiscard]] static MusicSpec ReadMusic(const std::filesystem::path& file);

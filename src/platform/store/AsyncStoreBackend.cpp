@@ -28,10 +28,10 @@ std::optional<std::string> AsyncStoreBackend::readPrevious()
     return inner_.readPrevious();
 }
 
-void AsyncStoreBackend::setAside()
+bool AsyncStoreBackend::setAside()
 {
     const auto lock = idleLock();
-    inner_.setAside();
+    return inner_.setAside();
 }
 
 bool AsyncStoreBackend::write(const std::string& text)

@@ -28,7 +28,7 @@ public:
     std::optional<std::string> readPrevious() override;
     // Queued; true at once. A failed write is reported by the inner backend when it happens.
     bool write(const std::string& text) override;
-    void setAside() override;
+    bool setAside() override;
 
     // Returns once every text given so far is written (or refused).
     void flush();

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/Printable.h"
 #include "platform/core/Trace.h"
 #include "platform/store/StoreLimits.h"
 
@@ -31,8 +32,6 @@ fs::path folderOf(const fs::path& file)
     return folder.empty() ? fs::path(".") : folder;
 }
 
-fs::path previousOf(const fs::path& file) { return folderOf(file) / (file.filename().string() + std::string(PREVIOUS_MARK)); }
-
 bool isLink(const fs::path& path)
 {
     std::error_code error;
@@ -44,6 +43,15 @@ bool pathExists(const fs::path& path)
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
 }
+
+bool isRegularFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+// A path as it may be shown in a trace line.
+std::string shown(const fs::path& path) { return Printable(path.string()); }
 
 // The path a chain of symbolic links ends at, which may not exist yet; still a link when
 // the chain loops or runs too long.
@@ -131,13 +139,23 @@ bool writeAtomically(const fs::path& file, const std::string& text, int& error)
 enum class ReadOutcome { Read, Absent, NotAStore, Denied };
 
 // A whole regular file of at most StoreLimits::MAX_BYTES into text. error is errno when
-// the outcome is Denied.
+// the outcome is Denied. Only a regular file is opened: a pipe or a device is never touched,
+// and a link is not followed here.
 ReadOutcome readBounded(const fs::path& path, std::string& text, int& error)
 {
-    // Non-blocking so a pipe or device at the store's path cannot hang the start-up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (!pathExists(path)) {
+        return ReadOutcome::Absent;
+    }
+    if (!isRegularFile(path)) {
+        return ReadOutcome::NotAStore;
+    }
+    // Non-blocking and not through a link, should the file be swapped after the check.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         error = errno;
+        if (error == ELOOP) {
+            return ReadOutcome::NotAStore;
+        }
         return error == ENOENT || error == ENOTDIR ? ReadOutcome::Absent : ReadOutcome::Denied;
     }
     ReadOutcome outcome = ReadOutcome::Read;
@@ -192,29 +210,48 @@ std::string localTimestamp()
 
 // An empty folder means the current one: "" cannot be opened to sync or list.
 FileStoreBackend::FileStoreBackend(std::filesystem::path dataDir, std::string storeName)
-    : dataDir_(dataDir.empty() ? fs::path(".") : std::move(dataDir)), storePath_(dataDir_ / (storeName + ".json"))
+    : dataDir_(dataDir.empty() ? fs::path(".") : std::move(dataDir)), storePath_(dataDir_ / (storeName + ".json")),
+      previousPath_(dataDir_ / (storeName + ".json" + std::string(PREVIOUS_MARK)))
 {
 }
 
-fs::path FileStoreBackend::storeFile() const { return followLinks(storePath_); }
-
 std::optional<std::string> FileStoreBackend::read()
 {
-    const fs::path file = storeFile();
+    storedText_.reset();
+    linkedFile_.clear();
+    const bool linked = isLink(storePath_);
+    const fs::path file = linked ? followLinks(storePath_) : storePath_;
+    if (linked && isLink(file)) {
+        stopSaving(storePath_, "is a link that leads round in a loop", ELOOP);
+        return std::nullopt;
+    }
+    std::error_code same;
+    if (linked && fs::equivalent(file, previousPath_, same)) {
+        stopSaving("is a link to its own previous generation (" + shown(file) + ")");
+        return std::nullopt;
+    }
     std::string text;
     int error = 0;
     switch (readBounded(file, text, error)) {
     case ReadOutcome::Read:
+        if (linked) {
+            linkedFile_ = file;
+        }
         storedText_ = text;
         return text;
     case ReadOutcome::Absent:
-        storedText_.reset();
+        if (linked) {
+            stopSaving("is a link that leads to nothing (" + shown(file) + ")");
+        }
         break;
     case ReadOutcome::NotAStore:
-        setAside();
+        if (linked) {
+            stopSaving("is a link to something that is not a store file (" + shown(file) + ")");
+        } else {
+            setAside();
+        }
         break;
     case ReadOutcome::Denied:
-        storedText_.reset();
         stopSaving(file, "may not be read", error);
         break;
     }
@@ -223,9 +260,10 @@ std::optional<std::string> FileStoreBackend::read()
 
 std::optional<std::string> FileStoreBackend::readPrevious()
 {
+    const fs::path file = followLinks(previousPath_);
     std::string text;
     int error = 0;
-    if (readBounded(followLinks(previousOf(storeFile())), text, error) == ReadOutcome::Read) {
+    if (!isLink(file) && readBounded(file, text, error) == ReadOutcome::Read) {
         return text;
     }
     return std::nullopt;
@@ -241,21 +279,23 @@ bool FileStoreBackend::write(const std::string& text)
     }
     std::error_code ignored;
     fs::create_directories(dataDir_, ignored);
-    const fs::path file = storeFile();
-    if (!mayReplace(file)) {
+    const std::optional<fs::path> file = fileToWrite();
+    if (!file || !mayReplace(*file)) {
         return false;
     }
     if (!temporariesChecked_) {
-        removeStaleTemporaries(file);
+        removeStaleTemporaries();
         temporariesChecked_ = true;
     }
 
+    // Renamed onto its name in the data folder: a link found there is replaced, never
+    // written through.
     int previousError = 0;
-    const bool previousKept = !storedText_ || writeAtomically(followLinks(previousOf(file)), *storedText_, previousError);
+    const bool previousKept = !storedText_ || writeAtomically(previousPath_, *storedText_, previousError);
     int error = 0;
-    if (!writeAtomically(file, text, error)) {
+    if (!writeAtomically(*file, text, error)) {
         if (isLasting(error)) {
-            stopSaving(file, "may not be written", error);
+            stopSaving(*file, "may not be written", error);
         } else {
             Trace("The store could not be written: " + describe(error));
         }
@@ -269,35 +309,56 @@ bool FileStoreBackend::write(const std::string& text)
     return true;
 }
 
-void FileStoreBackend::setAside()
+bool FileStoreBackend::setAside()
 {
     storedText_.reset();
-    const fs::path file = storeFile();
-    if (writesRefused_ || !pathExists(file) || !mayReplace(file)) {
-        return;
+    if (writesRefused_) {
+        return false;
     }
-    const fs::path folder = folderOf(file);
-    const std::string base = file.filename().string() + ".broken-" + localTimestamp();
-    fs::path aside = folder / base;
+    if (isLink(storePath_)) {
+        stopSaving("is a link to a damaged store (" + shown(followLinks(storePath_)) + ")");
+        return false;
+    }
+    if (!pathExists(storePath_) || !mayReplace(storePath_)) {
+        return false;
+    }
+    const std::string base = storePath_.filename().string() + ".broken-" + localTimestamp();
+    fs::path aside = dataDir_ / base;
     for (int counter = 1; pathExists(aside); ++counter) {
-        aside = folder / (base + "-" + std::to_string(counter));
+        aside = dataDir_ / (base + "-" + std::to_string(counter));
     }
     std::error_code error;
-    fs::rename(file, aside, error);
+    fs::rename(storePath_, aside, error);
     if (error) {
-        stopSaving(file, "could not be set aside", error.value());
-        return;
+        stopSaving(storePath_, "could not be set aside", error.value());
+        return false;
     }
-    syncFolder(folder);
-    Trace("Damaged store kept as " + aside.string());
+    syncFolder(dataDir_);
+    Trace("Damaged store kept as " + shown(aside));
+    return true;
+}
+
+std::optional<fs::path> FileStoreBackend::fileToWrite()
+{
+    if (!isLink(storePath_)) {
+        // Renamed onto the path: whatever took its place since it was read is replaced, not
+        // written through.
+        return storePath_;
+    }
+    const fs::path target = followLinks(storePath_);
+    if (linkedFile_.empty()) {
+        stopSaving("is a link that was not read as a store (" + shown(target) + ")");
+        return std::nullopt;
+    }
+    if (target != linkedFile_ || !isRegularFile(target)) {
+        stopSaving("is a link that no longer leads to the store it was read from (" + shown(target) + ")");
+        return std::nullopt;
+    }
+    return linkedFile_;
 }
 
 bool FileStoreBackend::mayReplace(const fs::path& file)
 {
-    if (isLink(file)) {
-        stopSaving(file, "is a link that leads round in a loop", ELOOP);
-        return false;
-    }
     // A store made read-only stays so, though a rename in its folder could replace it.
     if (pathExists(file) && ::access(file.c_str(), W_OK) != 0) {
         const int denied = errno;
@@ -315,17 +376,27 @@ void FileStoreBackend::stopSaving(const fs::path& file, std::string_view what, i
         return;
     }
     writesRefused_ = true;
-    Trace("The store " + file.string() + " " + std::string(what) + " (" + describe(error) +
+    Trace("The store " + shown(file) + " " + std::string(what) + " (" + describe(error) +
           "): it is left as it is and the game runs without saving");
 }
 
-void FileStoreBackend::removeStaleTemporaries(const fs::path& file)
+void FileStoreBackend::stopSaving(std::string_view why)
 {
-    const std::string name = file.filename().string();
-    const std::array<std::string, 2> prefixes{name + std::string(TEMPORARY_MARK),
-                                              name + std::string(PREVIOUS_MARK) + std::string(TEMPORARY_MARK)};
+    if (writesRefused_) {
+        return;
+    }
+    writesRefused_ = true;
+    Trace("The store " + shown(storePath_) + " " + std::string(why) +
+          ": it is left as it is, its target untouched, and the game runs without saving");
+}
+
+// Only in the data folder, and only regular files: a link named like a leftover is not ours.
+void FileStoreBackend::removeStaleTemporaries()
+{
+    const std::array<std::string, 2> prefixes{storePath_.filename().string() + std::string(TEMPORARY_MARK),
+                                              previousPath_.filename().string() + std::string(TEMPORARY_MARK)};
     std::error_code error;
-    fs::directory_iterator entries(folderOf(file), error);
+    fs::directory_iterator entries(dataDir_, error);
     if (error) {
         return;
     }
@@ -334,7 +405,7 @@ void FileStoreBackend::removeStaleTemporaries(const fs::path& file)
         const std::string entryName = entry.path().filename().string();
         for (const std::string& prefix : prefixes) {
             if (entryName.size() > prefix.size() && entryName.compare(0, prefix.size(), prefix) == 0 &&
-                entry.is_regular_file(error)) {
+                fs::is_regular_file(entry.symlink_status(error))) {
                 stale.push_back(entry.path());
             }
         }

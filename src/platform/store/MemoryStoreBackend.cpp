@@ -20,12 +20,14 @@ bool MemoryStoreBackend::write(const std::string& text)
     return true;
 }
 
-void MemoryStoreBackend::setAside()
+bool MemoryStoreBackend::setAside()
 {
-    if (text_) {
-        asideText_ = std::move(text_);
-        text_.reset();
+    if (!text_) {
+        return false;
     }
+    asideText_ = std::move(text_);
+    text_.reset();
+    return true;
 }
 
 void MemoryStoreBackend::setText(std::optional<std::string> text) { text_ = std::move(text); }

@@ -18,8 +18,9 @@ public:
     std::optional<std::string> readPrevious() override;
     // The text held before becomes the previous generation, as on disk.
     bool write(const std::string& text) override;
-    // Moves the stored text to asideText(); the store then reads as absent.
-    void setAside() override;
+    // Moves the stored text to asideText(); the store then reads as absent. False when no
+    // store exists.
+    bool setAside() override;
 
     // nullopt: no store exists.
     void setText(std::optional<std::string> text);

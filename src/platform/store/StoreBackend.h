@@ -28,9 +28,11 @@ public:
     // not be stored (the old one is then still there); the backend reports why.
     virtual bool write(const std::string& text) = 0;
 
-    // Keeps an unparseable store under another name so it is never overwritten; the store
-    // then reads as absent and the next write leaves the previous generation as it is.
-    virtual void setAside() = 0;
+    // Keeps a damaged store under another name so it is never overwritten; the store then
+    // reads as absent and the next write leaves the previous generation as it is. False when
+    // it could not be moved: it is then left as it is and nothing more is written (the
+    // backend says why), so the damaged text never becomes the previous generation either.
+    virtual bool setAside() = 0;
 };
 
 } // namespace quakemor::platform

@@ -431,54 +431,69 @@ const std::vector<DamagedStore>& damagedStores()
         {"string root", raw(R"("init")"), true},
         {"null root", raw("null"), true},
         {"object without init", edited([](json& s) { s.erase("init"); }), true},
+        // Parsed, but with no slot 0 whose read fields are whole: the progress is not there.
+        {"slot missing", edited([](json& s) { s.erase("slot"); }), true},
+        {"slot not an array", edited([](json& s) { s["slot"] = "three"; }), true},
+        {"slot array empty", edited([](json& s) { s["slot"] = json::array(); }), true},
+        {"slot 0 not an object", edited([](json& s) { slotZero(s) = 5; }), true},
+        {"slot 0 an empty record", edited([](json& s) { slotZero(s) = json::object(); }), true},
+        {"levelUnlocked missing", edited([](json& s) { slotZero(s).erase("levelUnlocked"); }), true},
+        {"levelUnlocked not a list", edited([](json& s) { slotZero(s)["levelUnlocked"] = "all"; }), true},
+        {"levelUnlocked an empty list", edited([](json& s) { slotZero(s)["levelUnlocked"] = json::array(); }), true},
+        {"a levelUnlocked element a number", edited([](json& s) { slotZero(s)["levelUnlocked"][4] = 1; }), true},
+        {"skinUnlocked null", edited([](json& s) { slotZero(s)["skinUnlocked"] = nullptr; }), true},
+        {"a skinUnlocked element a string", edited([](json& s) { slotZero(s)["skinUnlocked"][2] = "true"; }), true},
+        {"gameVariables a record", edited([](json& s) { slotZero(s)["gameVariables"] = json{{"0", 5}}; }), true},
+        {"a gameVariables element a list", edited([](json& s) { slotZero(s)["gameVariables"][0] = json::array({5}); }),
+         true},
+        {"a gameVariables element a fraction", edited([](json& s) { slotZero(s)["gameVariables"][63] = 0.5; }), true},
+        {"a gameVariables element a NaN-like string",
+         edited([](json& s) { slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = "NaN"; }), true},
+        {"a gameVariables element beyond 32 bits",
+         edited([](json& s) { slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 2147483648LL; }), true},
+        {"every field of slot 0 of the wrong type",
+         edited([](json& s) {
+             for (auto& [key, value] : slotZero(s).items()) {
+                 value = key == "gameVariables" ? json("5") : json(7);
+             }
+         }),
+         true},
 
         // Parsed: repaired element by element.
         {"intact", edited([](json&) {}), false},
         {"switches of wrong type", edited([](json& s) { s["MusicOn"] = "false"; s["SoundOn"] = 0; }), false, true, true},
         {"switches missing", edited([](json& s) { s.erase("MusicOn"); s.erase("SoundOn"); }), false, true, true},
         {"init of wrong type", edited([](json& s) { s["init"] = "yes"; }), false},
-        {"slot missing", edited([](json& s) { s.erase("slot"); }), false, false, false,
-         [](GameSlot& g) { g = newSlot(); }},
-        {"slot not an array", edited([](json& s) { s["slot"] = "three"; }), false, false, false,
-         [](GameSlot& g) { g = newSlot(); }},
-        {"slot array empty", edited([](json& s) { s["slot"] = json::array(); }), false, false, false,
-         [](GameSlot& g) { g = newSlot(); }},
         {"slot array of one", edited([](json& s) { s["slot"].erase(1); s["slot"].erase(1); }), false},
-        {"slot 0 not an object", edited([](json& s) { slotZero(s) = 5; }), false, false, false,
-         [](GameSlot& g) { g = newSlot(); }},
         {"field missing", edited([](json& s) { slotZero(s).erase("levelTime"); slotZero(s).erase("gameDate3"); }), false,
          false, false,
          [](GameSlot& g) {
              g.levelTime = NEW_SLOT.levelTime;
              g.gameDate3 = NEW_SLOT.gameDate3;
          }},
-        {"fields of wrong type",
+        {"stored-only fields of wrong type",
          edited([](json& s) {
-             slotZero(s)["levelUnlocked"] = "all";
-             slotZero(s)["gameVariables"] = json{{"0", 5}};
-             slotZero(s)["skinUnlocked"] = nullptr;
+             slotZero(s)["levelTime"] = "all";
+             slotZero(s)["levelPerfect"] = json{{"0", 5}};
+             slotZero(s)["playerInventory"] = nullptr;
          }),
          false, false, false,
          [](GameSlot& g) {
-             g.levelUnlocked = NEW_SLOT.levelUnlocked;
-             g.gameVariables = NEW_SLOT.gameVariables;
-             g.skinUnlocked = NEW_SLOT.skinUnlocked;
+             g.levelTime = NEW_SLOT.levelTime;
+             g.levelPerfect = NEW_SLOT.levelPerfect;
+             g.playerInventory = NEW_SLOT.playerInventory;
          }},
-        {"elements of wrong type",
+        {"stored-only elements of wrong type",
          edited([](json& s) {
-             slotZero(s)["levelUnlocked"][4] = 1;
-             slotZero(s)["skinUnlocked"][2] = "true";
+             slotZero(s)["levelUnlockedEasy"][3] = 1;
              slotZero(s)["levelTime"][3] = "42";
              slotZero(s)["playerInventory"][7] = nullptr;
-             slotZero(s)["gameVariables"][0] = json::array({5});
          }),
          false, false, false,
          [](GameSlot& g) {
-             g.levelUnlocked[4] = false;
-             g.skinUnlocked[2] = false;
+             g.levelUnlockedEasy[3] = false;
              g.levelTime[3] = -1;
              g.playerInventory[7] = 0;
-             g.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 1;
          }},
         {"short arrays (an earlier build)",
          edited([](json& s) {
@@ -552,8 +567,6 @@ const std::vector<DamagedStore>& damagedStores()
          false},
         {"huge numbers",
          edited([](json& s) {
-             slotZero(s)["gameVariables"][GameSlot::VARIABLE_LAST_LEVEL] = 2147483648LL;
-             slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = std::numeric_limits<std::int64_t>::min();
              slotZero(s)["levelTime"][3] = 1e20;
              slotZero(s)["levelItems"][1] = std::numeric_limits<std::uint64_t>::max();
              slotZero(s)["playerInventory"][7] = 1e23; // an integer too long for 64 bits reads as this
@@ -561,8 +574,6 @@ const std::vector<DamagedStore>& damagedStores()
          }),
          false, false, false,
          [](GameSlot& g) {
-             g.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] = 1;
-             g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 0;
              g.levelTime[3] = -1;
              g.levelItems[1] = 0;
              g.playerInventory[7] = 0;
@@ -571,14 +582,12 @@ const std::vector<DamagedStore>& damagedStores()
         {"NaN-like strings",
          edited([](json& s) {
              s["MusicOn"] = "NaN";
-             slotZero(s)["gameVariables"][GameSlot::VARIABLE_POWER_UP_AMOUNT] = "NaN";
              slotZero(s)["levelItems"][1] = "Infinity";
              slotZero(s)["levelTime"][3] = "-Infinity";
              slotZero(s)["gameDate1"] = "NaN";
          }),
          false, true, false,
          [](GameSlot& g) {
-             g.gameVariables[GameSlot::VARIABLE_POWER_UP_AMOUNT] = 0;
              g.levelItems[1] = 0;
              g.levelTime[3] = -1;
              g.gameDate1 = NEW_SLOT.gameDate1;
@@ -641,6 +650,66 @@ TEST_F(SaveManagerTest, DamagedStoresAreRepairedOrKeptAside)
             EXPECT_FALSE(store.wasSetAside());
         }
     }
+}
+
+// Every damaged store of the table, with a good previous generation beside it: the game goes
+// on from that generation, keeps the damaged text aside, and no save from then on makes the
+// damaged text the previous generation.
+TEST_F(SaveManagerTest, EveryDamagedStoreWithAGoodPreviousGenerationCostsAtMostTheLastSave)
+{
+    const std::string good = goodStore().dump();
+    for (const DamagedStore& row : damagedStores()) {
+        if (!row.setAside) {
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        const std::string damaged = row.text();
+        store = platform::MemoryStoreBackend(damaged);
+        store.setPreviousText(good);
+        traces.clear();
+
+        startGame();
+
+        expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
+        EXPECT_FALSE(Utils::MusicOn);
+        EXPECT_EQ(store.asideText(), damaged);
+        EXPECT_EQ(store.previousText(), good) << "the first save keeps the good generation";
+        EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                                [](const std::string& line) { return line.find("previous generation was used") != std::string::npos; }),
+                  1);
+        EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                                [](const std::string& line) { return line.find("The store is damaged (") == 0 &&
+                                                                     line.find("set aside") != std::string::npos; }),
+                  1);
+        for (int save = 0; save < 3; ++save) {
+            Utils::Slot.levelUnlocked[10 + save] = true;
+            SaveManager::SaveSlot();
+            EXPECT_NE(store.previousText(), damaged) << "save " << save;
+            EXPECT_NE(store.text(), damaged) << "save " << save;
+        }
+    }
+}
+
+// A store that could not be moved aside (a read-only disk) is never said to be set aside.
+TEST_F(SaveManagerTest, ADamagedStoreThatCannotBeMovedIsNotSaidToBeSetAside)
+{
+    class Unmovable final : public platform::StoreBackend {
+    public:
+        std::optional<std::string> read() override { return std::string("{\"init\":true}"); }
+        std::optional<std::string> readPrevious() override { return std::nullopt; }
+        bool write(const std::string&) override { return false; }
+        bool setAside() override { return false; }
+    };
+    Unmovable unmovable;
+
+    startGame(unmovable);
+
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string& line) { return line.find("set aside") != std::string::npos; }),
+              0);
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string& line) { return line.find("The store is damaged (it has no slot list)") == 0; }),
+              1);
 }
 
 TEST_F(SaveManagerTest, EachNumberBroughtIntoRangeLeavesOneTraceLine)
@@ -767,6 +836,21 @@ TEST_F(SaveManagerTest, ADamagedStoreFileFallsBackToThePreviousGenerationOnDisk)
         {"over the size cap", [](const fs::path& file) { fs::resize_file(file, platform::StoreLimits::MAX_BYTES + 1); },
          false},
         {"may not be read", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }, true},
+        {"init but no slot", [](const fs::path& file) { writeFile(file, R"({"init":true,"MusicOn":true,"SoundOn":true})"); },
+         false},
+        {"an empty slot list",
+         [](const fs::path& file) { writeFile(file, R"({"init":true,"MusicOn":true,"SoundOn":true,"slot":[]})"); }, false},
+        {"slot 0 of the wrong type",
+         [](const fs::path& file) { writeFile(file, R"({"init":true,"slot":["a whole slot",{},{}]})"); }, false},
+        {"slot 0's fields all of the wrong type",
+         [](const fs::path& file) {
+             json store = json::parse(ReadWholeFile(file));
+             for (auto& [key, value] : store["slot"][0].items()) {
+                 value = "x";
+             }
+             writeFile(file, store.dump());
+         },
+         false},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -784,13 +868,18 @@ TEST_F(SaveManagerTest, ADamagedStoreFileFallsBackToThePreviousGenerationOnDisk)
             SaveManager::SaveSlot();
             SaveManager::Reset();
         }
+        const std::string goodPrevious = ReadWholeFile(dataDir / "quakemor_02.json.previous");
         row.damage(file);
         const auto damagedSize = fs::file_size(file);
+        const std::string damagedText = row.leftInPlace ? std::string() : ReadWholeFile(file);
         traces.clear();
 
         platform::FileStoreBackend backend(dataDir);
         startGame(backend);
         expectSameSlot(Utils::Slot, progressedSlot(), startedAt);
+        if (!row.leftInPlace) {
+            EXPECT_EQ(ReadWholeFile(dataDir / "quakemor_02.json.previous"), goodPrevious);
+        }
         Utils::Slot.levelUnlocked[9] = true;
         SaveManager::SaveSlot();
         SaveManager::SaveGameVariables();
@@ -811,6 +900,8 @@ TEST_F(SaveManagerTest, ADamagedStoreFileFallsBackToThePreviousGenerationOnDisk)
                                       entry.file_size() == damagedSize);
         }
         EXPECT_TRUE(keptAside);
+        EXPECT_NE(ReadWholeFile(dataDir / "quakemor_02.json.previous"), damagedText);
+        EXPECT_TRUE(json::parse(ReadWholeFile(dataDir / "quakemor_02.json.previous"))["slot"][0].is_object());
         platform::FileStoreBackend restarted(dataDir);
         startGame(restarted);
         expectSameSlot(Utils::Slot, played, startedAt);

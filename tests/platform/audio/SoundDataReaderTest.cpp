@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,68 @@ TEST(SoundDataReaderTest, EffectFaults)
         }
     }
     EXPECT_THROW(static_cast<void>(SoundDataReader::ReadEffects("/nonexistent/effects.json")), SoundDataError);
+}
+
+// A file too big or nested too deep is refused before it is parsed, with its file and what;
+// no message writes out a document, and none carries a raw control byte.
+TEST(SoundDataReaderTest, FilesTooBigOrTooDeepAreRefusedAndMessagesStayShortAndPrintable)
+{
+    const std::string deep100000 = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deep33 = std::string(33, '[') + std::string(33, ']');
+    const std::string deep32 = R"({ "effects": { "Boom": { "voices": [ { "wave": "noise", "pan": )" + std::string(27, '[') +
+                               std::string(27, ']') + " } ] } } }";
+    const std::string huge = R"({ "effects": {}, "pad": ")" + std::string(1u << 20, 'x') + "\" }";
+    const std::string bigList = R"({ "effects": { "Boom": { "voices": [ { "wave": "noise", "gain": [)" +
+                                repeated("[1,[2,[3]]],", 2000) + "0] } ] } } }";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string expected;
+    } rows[] = {
+        {"nested 100,000 deep", deep100000, "fx.json: (document): nests deeper than 32 objects and lists"},
+        {"nested 33 deep", deep33, "fx.json: (document): nests deeper than 32 objects and lists"},
+        {"32 deep is read on to its first fault", deep32,
+         "fx.json: effects.Boom.voices[0].pan: expected a number, found a list of 1 entries"},
+        {"over a mebibyte", huge, "fx.json: (document): is 1048604 bytes; a sound data file is at most 1048576"},
+        {"a big value is told by its size", bigList,
+         "fx.json: effects.Boom.voices[0].gain: expected a number, found a list of 2001 entries"},
+        {"a raw control byte", "{ \"effects\": { \"Bo\x1b[2Jom\": 5 } }", "fx.json: (document): not valid JSON"},
+        {"control bytes in a key", "{ \"effects\": { \"Bo\\u001b[2Jom\\u0007\": 5 } }",
+         "fx.json: effects.Bo\\x1B[2Jom\\x07: expected an object, found 5"},
+        {"a long string", R"({ "effects": { "Boom": { "voices": [ { "wave": ")" + std::string(5000, 'w') + R"(" } ] } } })",
+         "fx.json: effects.Boom.voices[0].wave: unknown wave \"www"},
+    };
+    for (const auto& row : rows) {
+        try {
+            static_cast<void>(SoundDataReader::ParseEffects(row.text, "fx.json"));
+            ADD_FAILURE() << "accepted: " << row.what;
+        } catch (const SoundDataError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind(row.expected, 0), 0u) << row.what << ": " << message;
+            EXPECT_LE(message.size(), 300u) << row.what;
+            for (const char c : message) {
+                ASSERT_TRUE(c >= 0x20 && c < 0x7f) << row.what;
+            }
+        }
+    }
+}
+
+// The size is checked on the file before it is read.
+TEST(SoundDataReaderTest, AFileOverTheBoundIsRefusedBeforeItIsRead)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "quakemor-big-effects.json";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "{}";
+    }
+    std::filesystem::resize_file(file, 200u * 1024u * 1024u);
+    try {
+        static_cast<void>(SoundDataReader::ReadEffects(file));
+        ADD_FAILURE() << "accepted";
+    } catch (const SoundDataError& error) {
+        EXPECT_EQ(std::string(error.what()), file.string() + ": is 209715200 bytes; a sound data file is at most 1048576");
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(SoundDataReaderTest, EffectsReadWithCommentsNotesAndDefaults)

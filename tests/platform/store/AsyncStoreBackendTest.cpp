@@ -44,7 +44,7 @@ public:
         --inside_;
         return true;
     }
-    void setAside() override {}
+    bool setAside() override { return true; }
 
     void waitForStart(int count)
     {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -286,7 +287,7 @@ TEST_F(FileStoreBackendTest, EachWriteThatChangesTheStoreKeepsTheTextItReplacedA
     EXPECT_EQ(ReadWholeFile(folder / "quakemor_02.json.previous"), "second");
 }
 
-TEST_F(FileStoreBackendTest, ASymbolicLinkAtTheStorePathIsFollowedNeverReplaced)
+TEST_F(FileStoreBackendTest, ASymbolicLinkToAStoreFileIsFollowedNeverReplaced)
 {
     struct Case {
         const char* name;
@@ -317,34 +318,82 @@ TEST_F(FileStoreBackendTest, ASymbolicLinkAtTheStorePathIsFollowedNeverReplaced)
         const fs::path elsewhere = folder / (std::string(row.name) + " elsewhere");
         fs::create_directories(dataDir);
         fs::create_directories(elsewhere);
+        writeFile(elsewhere / "save.json", "first");
         FileStoreBackend backend(dataDir);
         const fs::path target = row.make(backend.storePath(), elsewhere);
-        EXPECT_EQ(backend.read(), std::nullopt) << "a link that leads to no file yet is a first run";
+        ASSERT_EQ(backend.read(), "first");
 
-        ASSERT_TRUE(backend.write("first"));
         ASSERT_TRUE(backend.write("second"));
 
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
         EXPECT_EQ(ReadWholeFile(target), "second");
-        EXPECT_EQ(ReadWholeFile(target.string() + ".previous"), "first") << "the previous generation lives beside the file";
-        EXPECT_EQ(FileStoreBackend(dataDir).read(), "second");
-        EXPECT_EQ(FileStoreBackend(dataDir).readPrevious(), "first");
+        EXPECT_EQ(ReadWholeFile(dataDir / "quakemor_02.json.previous"), "first") << "the previous generation lives in the data folder";
+        EXPECT_FALSE(fs::exists(target.string() + ".previous"));
+        FileStoreBackend restarted(dataDir);
+        EXPECT_EQ(restarted.read(), "second");
+        EXPECT_EQ(restarted.readPrevious(), "first");
 
-        // Setting the file aside keeps the link, which then leads to the next store written.
-        backend.setAside();
+        // A linked store found damaged is neither moved nor written again.
+        EXPECT_FALSE(restarted.setAside());
+        EXPECT_FALSE(restarted.write("third"));
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
-        EXPECT_FALSE(fs::exists(target));
-        ASSERT_TRUE(backend.write("third"));
-        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(backend.storePath())));
-        EXPECT_EQ(ReadWholeFile(target), "third");
-        EXPECT_EQ(namesIn(dataDir), std::vector<std::string>{"quakemor_02.json"}) << "nothing but the link here";
-        int asideCount = 0;
+        EXPECT_EQ(ReadWholeFile(target), "second");
         for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere)) {
             const std::string name = entry.path().filename().string();
             EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
-            asideCount += name.rfind("save.json.broken-", 0) == 0 ? 1 : 0;
+            EXPECT_EQ(name.find(".broken-"), std::string::npos) << name;
         }
-        EXPECT_EQ(asideCount, 1);
+    }
+}
+
+// A link to what is not a regular file is never opened, renamed or written; a loop neither.
+TEST_F(FileStoreBackendTest, ASymbolicLinkToAnythingElseIsLeftAsItIsWithSavingOff)
+{
+    struct Case {
+        const char* name;
+        fs::path (*make)(const fs::path& elsewhere);
+    };
+    const Case cases[] = {
+        {"nothing", [](const fs::path& elsewhere) { return elsewhere / "missing.json"; }},
+        {"a folder", [](const fs::path& elsewhere) { return elsewhere; }},
+        {"a named pipe",
+         [](const fs::path& elsewhere) {
+             ::mkfifo((elsewhere / "pipe").c_str(), 0600);
+             return elsewhere / "pipe";
+         }},
+        {"a device", [](const fs::path&) { return fs::path("/dev/null"); }},
+        {"a file far too big",
+         [](const fs::path& elsewhere) {
+             writeFile(elsewhere / "big", "{");
+             fs::resize_file(elsewhere / "big", StoreLimits::MAX_BYTES + 1);
+             return elsewhere / "big";
+         }},
+        {"itself", [](const fs::path&) { return fs::path("quakemor_02.json"); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const fs::path dataDir = folder / (std::string(row.name) + " data");
+        const fs::path elsewhere = folder / (std::string(row.name) + " elsewhere");
+        fs::create_directories(dataDir);
+        fs::create_directories(elsewhere);
+        const fs::path target = row.make(elsewhere);
+        fs::create_symlink(target, dataDir / "quakemor_02.json");
+        const std::vector<std::string> elsewhereBefore = namesIn(elsewhere);
+        std::vector<std::string> traces;
+        SetTraceSink([&traces](std::string_view line) { traces.emplace_back(line); });
+
+        FileStoreBackend backend(dataDir);
+        EXPECT_EQ(backend.read(), std::nullopt);
+        EXPECT_FALSE(backend.setAside());
+        EXPECT_FALSE(backend.write("new"));
+        EXPECT_FALSE(backend.write("newer"));
+
+        SetTraceSink([](std::string_view) {});
+        EXPECT_EQ(fs::read_symlink(dataDir / "quakemor_02.json"), target);
+        EXPECT_EQ(namesIn(dataDir), std::vector<std::string>{"quakemor_02.json"});
+        EXPECT_EQ(namesIn(elsewhere), elsewhereBefore);
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_NE(traces[0].find("without saving"), std::string::npos) << traces[0];
     }
 }
 
@@ -392,6 +441,21 @@ TEST_F(FileStoreBackendTest, AStoreThatMayNotBeReadOrWrittenIsLeftAsItIsAndSavin
     }
 }
 
+// A store linked to its own previous generation would write one over the other.
+TEST_F(FileStoreBackendTest, AStoreLinkedToItsOwnPreviousGenerationIsLeftAsItIs)
+{
+    writeFile(folder / "quakemor_02.json.previous", "previous");
+    fs::create_symlink("quakemor_02.json.previous", folder / "quakemor_02.json");
+    FileStoreBackend backend(folder);
+
+    EXPECT_EQ(backend.read(), std::nullopt);
+    EXPECT_EQ(backend.readPrevious(), "previous");
+    EXPECT_FALSE(backend.write("new"));
+
+    EXPECT_EQ(ReadWholeFile(folder / "quakemor_02.json.previous"), "previous");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "quakemor_02.json")));
+}
+
 // A store of real size (a few hundred KB), recognisable as one of two versions.
 std::string realSizedStore(const std::string& which)
 {
@@ -407,8 +471,30 @@ std::string realSizedStore(const std::string& which)
     return store.dump();
 }
 
+// One byte through a pipe; false when the other end is gone.
+bool sendByte(int fd)
+{
+    const char byte = 1;
+    return ::write(fd, &byte, 1) == 1;
+}
+
+bool receiveByte(int fd)
+{
+    char byte = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    return got == 1;
+}
+
 // A writer killed at any moment leaves the old or the new store, whole, and at most the one
 // temporary file it was writing, which the next writer removes.
+//
+// The writer reports each write it has finished and waits to be let go on, so every round
+// knows how many writes were done: the kill lands either while the writer waits (the store
+// then holds exactly the last text written) or somewhere inside the next write (the old text
+// or the new one, whole). No round depends on how fast the disk or the machine is.
 TEST_F(FileStoreBackendTest, StoreStaysWholeWhenTheWriterIsKilledMidWrite)
 {
     const std::string first = realSizedStore("first");
@@ -416,56 +502,98 @@ TEST_F(FileStoreBackendTest, StoreStaysWholeWhenTheWriterIsKilledMidWrite)
     ASSERT_GT(first.size(), 200u * 1024u);
     ASSERT_EQ(nlohmann::json::parse(second)["which"], "second");
 
-    // Time a writer's first two writes on this disk (the second also keeps the previous
-    // generation) so the kills land inside writes, whatever the disk is.
+    // Time one write on this disk, so the kills inside a write spread over it.
     const auto writeStarted = std::chrono::steady_clock::now();
-    {
-        FileStoreBackend writer(folder);
-        ASSERT_TRUE(writer.write(second));
-        ASSERT_TRUE(writer.write(first));
-    }
-    const auto twoWrites = std::chrono::steady_clock::now() - writeStarted;
+    ASSERT_TRUE(FileStoreBackend(folder).write(first));
+    const auto oneWrite = std::chrono::steady_clock::now() - writeStarted;
     const auto longestDelay = std::clamp<std::chrono::steady_clock::duration>(
-        twoWrites * 3 / 2, std::chrono::milliseconds(2), std::chrono::milliseconds(25));
-
+        oneWrite * 2, std::chrono::microseconds(200), std::chrono::milliseconds(25));
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(longestDelay).count());
-    int readsOfSecond = 0;
+    std::uniform_int_distribution<long long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(longestDelay).count());
+
+    // A writer that died on its own must fail the round, not kill the test with SIGPIPE.
+    struct sigaction ignore {};
+    struct sigaction old {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &old);
+    struct RestorePipeSignal {
+        struct sigaction old;
+        ~RestorePipeSignal() { ::sigaction(SIGPIPE, &old, nullptr); }
+    } restore{old};
+
+    std::string stored = first;
+    int leftovers = 0; // rounds whose kill left a temporary file: it landed inside a write
     constexpr int ROUNDS = 200;
     for (int round = 0; round < ROUNDS; ++round) {
+        // Writes finished before the kill: 0, 1 or 2; then killed waiting, or inside the next.
+        const int finished = round % 3;
+        const bool insideAWrite = (round / 3) % 2 == 0;
+        int done[2];
+        int go[2];
+        ASSERT_EQ(::pipe(done), 0);
+        ASSERT_EQ(::pipe(go), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(done[0]);
+            ::close(go[1]);
             try {
                 FileStoreBackend writer(folder);
                 for (long i = 0;; ++i) {
                     writer.write(i % 2 == 0 ? second : first);
+                    if (!sendByte(done[1]) || !receiveByte(go[0])) break;
                 }
             } catch (...) {
             }
             ::_exit(1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::close(done[1]);
+        ::close(go[0]);
+        // The texts the writer's writes leave, in order: second, first, second...
+        const auto textOfWrite = [&](int n) { return n % 2 == 0 ? second : first; };
+        bool talking = true;
+        for (int w = 0; w < finished && talking; ++w) {
+            talking = receiveByte(done[0]) && (w + 1 == finished || sendByte(go[1]));
+        }
+        ASSERT_TRUE(talking) << "round " << round << ": the writer stopped on its own";
+        const std::string before = finished == 0 ? stored : textOfWrite(finished - 1);
+        const std::string after = textOfWrite(finished);
+        if (insideAWrite) {
+            if (finished > 0) {
+                ASSERT_TRUE(sendByte(go[1]));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        } else if (finished == 0) {
+            ASSERT_TRUE(receiveByte(done[0])); // its first write done, it waits
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped on its own";
+        ::close(done[0]);
+        ::close(go[1]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the writer stopped on its own";
 
         const std::optional<std::string> text = FileStoreBackend(folder).read();
         ASSERT_TRUE(text.has_value()) << "round " << round;
-        ASSERT_TRUE(*text == first || *text == second)
-            << "round " << round << ": a store of " << text->size() << " bytes is neither version";
-        readsOfSecond += *text == second ? 1 : 0;
+        if (insideAWrite) {
+            ASSERT_TRUE(*text == before || *text == after)
+                << "round " << round << ": a store of " << text->size() << " bytes is neither the old text nor the new";
+        } else {
+            const std::string& expected = finished == 0 ? after : before;
+            ASSERT_TRUE(*text == expected) << "round " << round << ": the store lost a finished write";
+        }
+        stored = *text;
         if (const std::optional<std::string> previous = FileStoreBackend(folder).readPrevious()) {
             ASSERT_TRUE(*previous == first || *previous == second)
                 << "round " << round << ": a previous generation of " << previous->size() << " bytes is neither version";
         }
-        ASSERT_LE(countNamed("quakemor_02.json.tmp-") + countNamed("quakemor_02.json.previous.tmp-"), 1)
-            << "round " << round;
+        const int temporaries = countNamed("quakemor_02.json.tmp-") + countNamed("quakemor_02.json.previous.tmp-");
+        ASSERT_LE(temporaries, 1) << "round " << round;
+        leftovers += temporaries;
         ASSERT_EQ(countNamed("quakemor_02.json.broken-"), 0) << "round " << round;
     }
-    EXPECT_GT(readsOfSecond, 0) << "the writer never finished a write: the kills came too early";
-    EXPECT_LT(readsOfSecond, ROUNDS);
+    RecordProperty("kills_that_left_a_temporary_file", leftovers);
 
     ASSERT_TRUE(FileStoreBackend(folder).write(first));
     EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"quakemor_02.json", "quakemor_02.json.previous"}));

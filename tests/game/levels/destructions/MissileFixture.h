@@ -31,6 +31,7 @@ protected:
     }
 
     /// The street again with one building of plain bricks, 16 wide from x 256, past its start delay.
+    /// Its punch machine stands behind the start, so the monster stays where it starts.
     void startOverBuilding(int rows)
     {
         std::string text = R"(
@@ -39,6 +40,7 @@ LevelEndScript x=2384 y=368
 GroundScript y=288
 CameraScript x=104 y=216
 CollisionBox name=ground x=1200 y=336 width=2400 height=96
+PunchMachineCollisionSprite x=0 y=148
 legend
   B BrickSmallSquare1
 end
