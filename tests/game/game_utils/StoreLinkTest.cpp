@@ -117,8 +117,8 @@ protected:
         platform::FileStoreBackend backend(dataDir);
         SaveManager::Reset();
         Utils::Reset();
-        Utils::__width = 800;
-        Utils::__height = 480;
+        Utils::DEVICE_WIDTH = 800;
+        Utils::DEVICE_HEIGHT = 480;
         SaveManager::SetBackend(&backend);
         SaveManager::Init();
         Utils::Init();
