@@ -18,6 +18,7 @@ struct SDL_Texture;
 namespace quakemor::platform {
 
 class DisplayObject;
+class FrameCopier;
 class Picture;
 class PictureCache;
 class Shape;
@@ -68,9 +69,6 @@ public:
     int height() const { return height_; }
 
 private:
-    // Where a texture goes on screen for a rectangle of an object's space.
-    struct Placement;
-
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
              bool ownsVideo);
     // The software renderer onto a surface in memory, shown in window when there is one.
@@ -89,18 +87,6 @@ private:
     // depth guards against nesting the catalogue's check let through.
     void prepareClass(const std::string& className, double scale, int depth,
                       std::set<std::pair<std::string, int>>& done);
-    void copy(SDL_Texture* texture, const Placement& placement, double alpha, const Rect& clip);
-    // A turned, slightly shrunk or blended picture drawn by our own blit onto the offscreen surface; false
-    // when the texture's pixels cannot be read, for SDL to draw it.
-    bool ownBlit(SDL_Texture* texture, const Placement& placement, std::uint8_t alpha);
-    // Drawn blended at exactly its raster's size: SDL's blend, above all with an alpha mod, is several
-    // times slower than our blit there.
-    static bool blendedAtItsSize(SDL_Texture* texture, const Placement& placement, std::uint8_t alpha);
-    // Drawn a little smaller than its raster, on one axis or both.
-    static bool shrunkALittle(SDL_Texture* texture, const Placement& placement);
-    // Sets the clip rectangle in whole pixels; false when nothing of it is left.
-    bool applyClip(const Rect& clip);
-
     SDL_Window* window_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
@@ -109,10 +95,10 @@ private:
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<FrameCopier> copier_;
     int width_;
     int height_;
     bool ownsVideo_;
-    int appliedClip_[4] = {0, 0, 0, 0}; // x, y, width, height on the renderer now
     bool waitForPictures_ = true;
     bool waitNextDraw_ = true;
     // Walking the tree only to ask for the rasters it shows, all at once, drawing nothing.
