@@ -54,6 +54,7 @@ void PictureCache::clear()
     }
     entries_.clear();
     byAsset_.clear();
+    settled_.clear();
     bytes_ = 0;
 }
 
@@ -115,7 +116,11 @@ SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& ass
         if (!waiting_) {
             rasteriser_->hurry(entry->job);
             ++lateDraws_;
-            return standIn(*entry);
+            SDL_Texture* shown = standIn(*entry);
+            if (shown == nullptr) {
+                ++missingDraws_;
+            }
+            return shown;
         }
         rasteriser_->wait(entry->job);
     }
@@ -139,6 +144,32 @@ void PictureCache::request(const std::shared_ptr<const PictureAsset>& asset, dou
     }
 }
 
+PictureCache::Key PictureCache::rasterKey(const PictureAsset* asset, int width, int height, bool silhouette) const
+{
+    // Chosen by the size alone, never by what other rasters exist, so that what a frame shows
+    // does not depend on what was drawn before it.
+    if (const auto found = settled_.find(asset); found != settled_.end()) {
+        const std::set<std::pair<int, int>>& sizes = found->second.sizes;
+        if (sizes.count({width, height}) != 0) {
+            return {asset, width, height, silhouette};
+        }
+        // A tween between prepared sizes: the smallest prepared raster that covers it within
+        // twice its size serves, shrunk.
+        const std::pair<int, int>* serving = nullptr;
+        for (const std::pair<int, int>& size : sizes) {
+            if (size.first >= width && size.second >= height && size.first <= 2 * width && size.second <= 2 * height &&
+                (serving == nullptr || double(size.first) * size.second < double(serving->first) * serving->second)) {
+                serving = &size;
+            }
+        }
+        if (serving != nullptr) {
+            return {asset, serving->first, serving->second, silhouette};
+        }
+    }
+    return {asset, std::min(QuantiseUp(width), maxTextureSize_), std::min(QuantiseUp(height), maxTextureSize_),
+            silhouette};
+}
+
 PictureCache::EntryList::iterator PictureCache::find(const std::shared_ptr<const PictureAsset>& asset,
                                                      double deviceWidth, double deviceHeight, bool silhouette)
 {
@@ -147,66 +178,44 @@ PictureCache::EntryList::iterator PictureCache::find(const std::shared_ptr<const
     }
     const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
     const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
-    bool anyOther = false;
-    if (const EntryList::iterator serving = findServing(asset, width, height, silhouette, anyOther);
-        serving != entries_.end()) {
-        return serving;
+    forgetIfReloaded(asset);
+    const Key key = rasterKey(asset.get(), width, height, silhouette);
+    if (const EntryList::iterator found = findKey(key); found != entries_.end()) {
+        return found;
     }
     if (broken(asset)) {
         return entries_.end();
     }
-    if (!anyOther) {
-        return begin(asset, {asset.get(), width, height, silhouette}, false);
-    }
-    return begin(asset,
-                 {asset.get(), std::min(QuantiseUp(width), maxTextureSize_), std::min(QuantiseUp(height), maxTextureSize_),
-                  silhouette},
-                 false);
+    return begin(asset, key, false);
 }
 
-PictureCache::EntryList::iterator PictureCache::findServing(const std::shared_ptr<const PictureAsset>& asset,
-                                                            int width, int height, bool silhouette, bool& anyOther)
+PictureCache::EntryList::iterator PictureCache::findKey(const Key& key)
 {
-    const auto found = byAsset_.find(asset.get());
+    const auto found = byAsset_.find(key.asset);
     if (found == byAsset_.end()) {
         return entries_.end();
     }
+    for (const EntryList::iterator entry : found->second) {
+        if (entry->key == key) {
+            return entry;
+        }
+    }
+    return entries_.end();
+}
+
+void PictureCache::forgetIfReloaded(const std::shared_ptr<const PictureAsset>& asset)
+{
     // A job holds its picture, so only a finished entry can have lost it (to a reloaded
     // catalogue whose picture took the same address).
-    std::vector<EntryList::iterator> lost;
-    auto nearest = entries_.end(); // within a pixel: copied as it is
-    int nearestOff = 0;
-    auto covering = entries_.end(); // shrunk when drawn
-    for (const EntryList::iterator entry : found->second) {
-        if (entry->owner.expired()) {
-            lost.push_back(entry);
-            continue;
-        }
-        const Key& key = entry->key;
-        if (key.silhouette != silhouette) {
-            continue;
-        }
-        anyOther = true;
-        const int off = std::abs(key.width - width) + std::abs(key.height - height);
-        if (std::abs(key.width - width) <= 1 && std::abs(key.height - height) <= 1) {
-            if (nearest == entries_.end() || off < nearestOff) {
-                nearest = entry;
-                nearestOff = off;
-            }
-            continue;
-        }
-        const int widest = entry->prepared ? 2 * width : QuantiseUp(width);
-        const int tallest = entry->prepared ? 2 * height : QuantiseUp(height);
-        if (key.width >= width && key.height >= height && key.width <= widest && key.height <= tallest &&
-            (covering == entries_.end() || entry->bytes < covering->bytes)) {
-            covering = entry;
+    if (const auto found = byAsset_.find(asset.get()); found != byAsset_.end()) {
+        const std::vector<EntryList::iterator> entries = found->second;
+        for (const EntryList::iterator entry : entries) {
+            if (entry->owner.expired()) evict(entry);
         }
     }
-    const EntryList::iterator best = nearest != entries_.end() ? nearest : covering;
-    for (const EntryList::iterator entry : lost) {
-        evict(entry);
+    if (const auto found = settled_.find(asset.get()); found != settled_.end() && found->second.owner.expired()) {
+        settled_.erase(found);
     }
-    return best;
 }
 
 void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
@@ -215,22 +224,31 @@ void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, dou
     if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0) || broken(asset)) {
         return;
     }
-    const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
-    const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
-    bool anyOther = false;
-    if (const EntryList::iterator serving = findServing(asset, width, height, silhouette, anyOther);
-        serving != entries_.end()) {
-        // Kept serving the smaller sizes a prepared raster serves.
-        serving->prepared = true;
-        return;
-    }
-    // Ahead of time only what fits: what is on screen must never be pushed out for it.
-    if (bytes_ + BytesPerPixel * width * height > budgetBytes_) {
-        return;
-    }
-    const EntryList::iterator entry = begin(asset, {asset.get(), width, height, silhouette}, true);
-    if (!rasteriser_ && upload(entry)) {
-        evictDownToBudget(entry);
+    forgetIfReloaded(asset);
+    // An upright picture at a fractional size covers the whole pixels below or above it, by
+    // where it stands; a turned one the pixels above.
+    const auto sizes = [this](double pixels) {
+        const int above = std::min(wholePixels(pixels), maxTextureSize_);
+        const int below = std::clamp(static_cast<int>(std::floor(pixels + 1.0e-3)), 1, above);
+        return std::pair{below, above};
+    };
+    const auto [narrow, wide] = sizes(deviceWidth);
+    const auto [low, tall] = sizes(deviceHeight);
+    Settled& settled = settled_[asset.get()];
+    settled.owner = asset;
+    for (const int width : {wide, narrow}) {
+        for (const int height : {tall, low}) {
+            settled.sizes.insert({width, height});
+            const Key key{asset.get(), width, height, silhouette};
+            // Ahead of time only what fits: what is on screen must never be pushed out for it.
+            if (findKey(key) != entries_.end() || bytes_ + BytesPerPixel * width * height > budgetBytes_) {
+                continue;
+            }
+            const EntryList::iterator entry = begin(asset, key, true);
+            if (!rasteriser_ && upload(entry)) {
+                evictDownToBudget(entry);
+            }
+        }
     }
 }
 
@@ -268,7 +286,6 @@ PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<cons
     job->width = key.width;
     job->height = key.height;
     job->silhouette = key.silhouette;
-    job->largest = maxTextureSize_;
     Entry made;
     made.key = key;
     made.owner = asset;

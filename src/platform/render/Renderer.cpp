@@ -292,16 +292,8 @@ void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double 
     if (texture == nullptr) {
         return;
     }
-    if (placement.upright) {
-        // A raster within a pixel of its place is copied as it is, not stretched each frame.
-        int rasterWidth = 0;
-        int rasterHeight = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight);
-        if (std::abs(rasterWidth - placement.target.w) <= 1.0f && std::abs(rasterHeight - placement.target.h) <= 1.0f) {
-            placement.target.w = float(rasterWidth);
-            placement.target.h = float(rasterHeight);
-        }
-    }
+    // Onto exactly the pixels the placement covers, whatever the raster's size: pictures that
+    // meet in the game's units meet on screen.
     copier_->copy(texture, placement, alpha, clip);
 }
 
@@ -326,6 +318,8 @@ void Renderer::finishPreparing() { pictures_->finishPending(); }
 int Renderer::rasterisations() const { return pictures_->rasterisations(); }
 
 int Renderer::lateDraws() const { return pictures_->lateDraws(); }
+
+int Renderer::missingDraws() const { return pictures_->missingDraws(); }
 
 std::int64_t Renderer::pictureBytes() const { return pictures_->byteCount(); }
 

@@ -63,6 +63,8 @@ public:
     int rasterisations() const;
     // Draws of a picture whose raster was not ready yet.
     int lateDraws() const;
+    // Late draws with no raster of the picture at any size: drawn as nothing.
+    int missingDraws() const;
     std::int64_t pictureBytes() const;
 
     int width() const { return width_; }
