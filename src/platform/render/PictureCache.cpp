@@ -63,6 +63,37 @@ int PictureCache::rasterisations() const
     return rasterisedHere_ + (rasteriser_ ? rasteriser_->rasterisations() : 0);
 }
 
+void PictureCache::pin(Entry& entry)
+{
+    if (!entry.pinned) {
+        entry.pinned = true;
+        pinnedBytes_ += entry.bytes;
+    }
+}
+
+void PictureCache::unpinAll()
+{
+    for (Entry& entry : entries_) {
+        entry.pinned = false;
+    }
+    pinnedBytes_ = 0;
+    evictDownToBudget(entries_.end());
+}
+
+void PictureCache::requestAhead(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
+                                double deviceHeight, bool silhouette)
+{
+    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0) || broken(asset)) {
+        return;
+    }
+    const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
+    const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
+    const Key key = rasterKey(asset.get(), width, height, silhouette);
+    if (findKey(key) == entries_.end()) {
+        begin(asset, key, false, false);
+    }
+}
+
 void PictureCache::beginFrame()
 {
     ++frame_;
@@ -225,31 +256,66 @@ void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, dou
         return;
     }
     forgetIfReloaded(asset);
-    // An upright picture at a fractional size covers the whole pixels below or above it, by
-    // where it stands; a turned one the pixels above.
-    const auto sizes = [this](double pixels) {
-        const int above = std::min(wholePixels(pixels), maxTextureSize_);
-        const int below = std::clamp(static_cast<int>(std::floor(pixels + 1.0e-3)), 1, above);
-        return std::pair{below, above};
-    };
-    const auto [narrow, wide] = sizes(deviceWidth);
-    const auto [low, tall] = sizes(deviceHeight);
+    // At a fractional size an upright picture covers the whole pixels below or above it, by
+    // where it stands: the raster above serves both, shrunk a pixel for the one below.
+    const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
+    const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
     Settled& settled = settled_[asset.get()];
     settled.owner = asset;
-    for (const int width : {wide, narrow}) {
-        for (const int height : {tall, low}) {
-            settled.sizes.insert({width, height});
-            const Key key{asset.get(), width, height, silhouette};
-            // Ahead of time only what fits: what is on screen must never be pushed out for it.
-            if (findKey(key) != entries_.end() || bytes_ + BytesPerPixel * width * height > budgetBytes_) {
-                continue;
-            }
-            const EntryList::iterator entry = begin(asset, key, true);
-            if (!rasteriser_ && upload(entry)) {
-                evictDownToBudget(entry);
-            }
+    settled.sizes.insert({width, height});
+    const Key key{asset.get(), width, height, silhouette};
+    // Ahead of time only what fits beside the screen's own drawing, and no picture that is a
+    // good part of the budget alone (a backdrop's tiles: made as they come into view); the rest
+    // at least as a small stand-in, drawn scaled until its own raster is made.
+    const std::int64_t bytes = BytesPerPixel * width * height;
+    if (bytes > budgetBytes_ / 16) {
+        prepareStandIn(asset, width, height, silhouette);
+        return;
+    }
+    EntryList::iterator entry = findKey(key);
+    if (entry == entries_.end()) {
+        if (pinnedBytes_ + bytes > budgetBytes_ * 3 / 4) {
+            prepareStandIn(asset, width, height, silhouette);
+            return;
+        }
+        entry = begin(asset, key, true);
+        if (!rasteriser_ && !upload(entry)) {
+            return;
         }
     }
+    pin(*entry);
+    if (entry->job) {
+        beforeFirstFrame_.push_back(entry->job);
+    }
+}
+
+void PictureCache::prepareStandIn(const std::shared_ptr<const PictureAsset>& asset, int width, int height,
+                                  bool silhouette)
+{
+    const double shrink = std::min(1.0, double(StandInSide) / std::max(width, height));
+    const Key key{asset.get(), std::max(1, int(std::lround(width * shrink))), std::max(1, int(std::lround(height * shrink))),
+                  silhouette};
+    EntryList::iterator entry = findKey(key);
+    if (entry == entries_.end()) {
+        entry = begin(asset, key, true);
+        if (!rasteriser_ && !upload(entry)) {
+            return;
+        }
+    }
+    pin(*entry);
+    if (entry->job) {
+        beforeFirstFrame_.push_back(entry->job);
+    }
+}
+
+void PictureCache::finishFirstFrame()
+{
+    if (rasteriser_) {
+        for (const PictureRasteriser::JobPtr& job : beforeFirstFrame_) {
+            rasteriser_->wait(job);
+        }
+    }
+    beforeFirstFrame_.clear();
 }
 
 SDL_Texture* PictureCache::standIn(const Entry& wanted)
@@ -259,19 +325,21 @@ SDL_Texture* PictureCache::standIn(const Entry& wanted)
         return nullptr;
     }
     const double wantedArea = double(wanted.key.width) * wanted.key.height;
-    Entry* best = nullptr;
+    EntryList::iterator best = entries_.end();
     double bestDistance = 0.0;
     for (const EntryList::iterator entry : found->second) {
-        if (entry->texture == nullptr || entry->key.silhouette != wanted.key.silhouette || entry->owner.expired()) {
+        if (entry->key.silhouette != wanted.key.silhouette || entry->owner.expired() ||
+            (entry->texture == nullptr && !(entry->job && rasteriser_ && rasteriser_->done(entry->job)))) {
             continue;
         }
         const double distance = std::abs(std::log(double(entry->key.width) * entry->key.height / wantedArea));
-        if (best == nullptr || distance < bestDistance) {
-            best = &*entry;
+        if (best == entries_.end() || distance < bestDistance) {
+            best = entry;
             bestDistance = distance;
         }
     }
-    if (best == nullptr) {
+    // A raster made ahead (a prepared stand-in) becomes a texture once something draws it.
+    if (best == entries_.end() || (best->texture == nullptr && !upload(best))) {
         return nullptr;
     }
     best->drawnInFrame = frame_;
@@ -279,7 +347,7 @@ SDL_Texture* PictureCache::standIn(const Entry& wanted)
 }
 
 PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<const PictureAsset>& asset,
-                                                      const Key& key, bool prepared)
+                                                      const Key& key, bool prepared, bool urgent)
 {
     auto job = std::make_shared<PictureRasteriser::Job>();
     job->asset = asset;
@@ -297,7 +365,7 @@ PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<cons
     byAsset_[key.asset].push_back(entry);
     bytes_ += entry->bytes;
     if (rasteriser_) {
-        rasteriser_->submit(job, !prepared);
+        rasteriser_->submit(job, urgent && !prepared);
     } else {
         ++rasterisedHere_;
         PictureRasteriser::Rasterise(*job);
@@ -337,9 +405,10 @@ bool PictureCache::upload(EntryList::iterator entry)
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(made, nullptr, nullptr, &textureWidth, &textureHeight);
-    bytes_ -= entry->bytes;
-    entry->bytes = BytesPerPixel * textureWidth * textureHeight;
-    bytes_ += entry->bytes;
+    const std::int64_t madeBytes = BytesPerPixel * textureWidth * textureHeight;
+    bytes_ += madeBytes - entry->bytes;
+    if (entry->pinned) pinnedBytes_ += madeBytes - entry->bytes;
+    entry->bytes = madeBytes;
     entry->texture = made;
     return true;
 }
@@ -378,6 +447,7 @@ void PictureCache::evict(EntryList::iterator entry)
     if (entry->texture != nullptr) SDL_DestroyTexture(entry->texture);
     if (entry->job && entry->job->surface != nullptr) SDL_FreeSurface(entry->job->surface);
     bytes_ -= entry->bytes;
+    if (entry->pinned) pinnedBytes_ -= entry->bytes;
     if (const auto found = byAsset_.find(entry->key.asset); found != byAsset_.end()) {
         std::erase(found->second, entry);
         if (found->second.empty()) {
@@ -395,7 +465,7 @@ void PictureCache::evictDownToBudget(EntryList::iterator keep)
     auto entry = entries_.end();
     while (bytes_ > budgetBytes_ && entry != entries_.begin()) {
         --entry;
-        if (entry == keep || entry->drawnInFrame >= frame_ - 1 ||
+        if (entry == keep || entry->pinned || entry->drawnInFrame >= frame_ - 1 ||
             (entry->job && rasteriser_ && !rasteriser_->done(entry->job))) {
             continue;
         }

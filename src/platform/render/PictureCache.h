@@ -58,10 +58,22 @@ public:
                  bool silhouette);
 
     // The picture will be drawn at this size: rasterised ahead at the whole pixels it covers
-    // (both sizes when fractional), unless that would pass the budget, and drawn at exactly
-    // those sizes from then on.
+    // (rounded up: drawn a pixel narrower where it stands so, it is shrunk) and kept while the
+    // screen lasts, and drawn from exactly that raster from then on. A picture too large for
+    // the budget ahead of time (alone or with what was prepared before it) gets a small
+    // stand-in instead, so that no draw of it shows nothing.
     void prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth, double deviceHeight,
                  bool silhouette = false);
+
+    // The raster a draw of that size will want, made behind everything else asked for: for
+    // what is about to come into view.
+    void requestAhead(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth, double deviceHeight,
+                      bool silhouette);
+    // A new screen: what the last one prepared is kept no longer than any other raster.
+    void unpinAll();
+    // Blocks until what was prepared for a screen's first frame is made: every picture at its
+    // size or as a stand-in.
+    void finishFirstFrame();
 
     // On the software renderer textures can be locked to read their ARGB8888 pixels.
     bool readableTextures() const { return streaming_; }
@@ -104,6 +116,7 @@ private:
         PictureRasteriser::JobPtr job; // until its raster is a texture
         std::int64_t bytes = 0;
         bool prepared = false;
+        bool pinned = false; // prepared for the current screen: never dropped while it shows
         long long drawnInFrame = -1;
     };
     using EntryList = std::list<Entry>;
@@ -122,7 +135,13 @@ private:
     void forgetIfReloaded(const std::shared_ptr<const PictureAsset>& asset);
     // Another raster of the same picture, the nearest in size, while the wanted one is made.
     SDL_Texture* standIn(const Entry& wanted);
-    EntryList::iterator begin(const std::shared_ptr<const PictureAsset>& asset, const Key& key, bool prepared);
+    // urgent: for this frame, ahead of what was asked for sooner.
+    EntryList::iterator begin(const std::shared_ptr<const PictureAsset>& asset, const Key& key, bool prepared,
+                              bool urgent = true);
+    void pin(Entry& entry);
+    // A small raster of a picture that does not fit the budget ahead of time, so that no draw
+    // of it ever shows nothing.
+    void prepareStandIn(const std::shared_ptr<const PictureAsset>& asset, int width, int height, bool silhouette);
     // The entry's finished raster as a texture; false (and the entry gone) when it failed.
     bool upload(EntryList::iterator entry);
     SDL_Texture* streamingTexture(SDL_Surface& surface);
@@ -144,6 +163,9 @@ private:
     int rasterisedHere_ = 0;
     int lateDraws_ = 0;
     int missingDraws_ = 0;
+    std::int64_t pinnedBytes_ = 0;
+    static constexpr int StandInSide = 64; // pixels, the longer side
+    std::vector<PictureRasteriser::JobPtr> beforeFirstFrame_;
     // The sizes each picture was prepared at: drawn at exactly those.
     struct Settled {
         std::weak_ptr<const PictureAsset> owner;

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/art/ArtCatalogue.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
@@ -17,6 +16,7 @@
 #include "platform/render/FrameCopier.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenPlacement.h"
+#include "platform/render/ScreenPreparation.h"
 #include "platform/render/TextRenderer.h"
 
 namespace quakemor::platform {
@@ -27,12 +27,12 @@ constexpr double Pi = 3.14159265358979323846;
 
 Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0)); }
 
-// Rasters for several screens' worth of pictures: a level's street, its sprites at every
-// size they are drawn at, a panel over them.
+// Rasters for several screens' worth of pictures: a level's street and the next backdrop
+// tile, its sprites at every size they are drawn at, a panel over them.
 std::int64_t pictureBudget(int width, int height)
 {
     constexpr std::int64_t MB = 1024 * 1024;
-    return std::clamp(std::int64_t(width) * height * 4 * 8, 32 * MB, 128 * MB);
+    return std::clamp(std::int64_t(width) * height * 4 * 12, 40 * MB, 160 * MB);
 }
 
 // The machine's other cores, a few at most: the game thread keeps one.
@@ -154,6 +154,10 @@ void Renderer::draw(const Stage& stage)
     const Rect screen{0.0, 0.0, double(width_), double(height_)};
     pictures_->beginFrame();
     const bool waiting = waitForPictures_ || waitNextDraw_;
+    if (waitNextDraw_) {
+        // A screen's first frame: what it prepared is there before play begins.
+        pictures_->finishFirstFrame();
+    }
     waitNextDraw_ = false;
     pictures_->setWaiting(waiting);
     if (waiting) {
@@ -161,6 +165,13 @@ void Renderer::draw(const Stage& stage)
         // make them side by side.
         gathering_ = true;
         drawObject(stage, Matrix{}, 1.0, screen);
+        gathering_ = false;
+    } else if (++framesDrawn_ % LookAheadEvery == 0) {
+        // What is about to scroll into view (a backdrop's next tile) is made before it shows.
+        gathering_ = true;
+        lookingAhead_ = true;
+        drawObject(stage, Matrix{}, 1.0, {-0.25 * width_, -0.25 * height_, 1.75 * width_, 1.5 * height_});
+        lookingAhead_ = false;
         gathering_ = false;
     }
     copier_->beginFrame();
@@ -285,7 +296,11 @@ void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double 
         return;
     }
     if (gathering_) {
-        pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, false);
+        if (lookingAhead_) {
+            pictures_->requestAhead(picture.asset(), placement.deviceWidth, placement.deviceHeight, false);
+        } else {
+            pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, false);
+        }
         return;
     }
     SDL_Texture* texture = pictures_->texture(picture.asset(), placement.deviceWidth, placement.deviceHeight);
@@ -299,17 +314,16 @@ void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double 
 
 void Renderer::prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale)
 {
-    Matrix matrix = shown.localMatrix();
-    bool glowing = static_cast<bool>(shown.glow);
-    for (const DisplayContainer* above = shown.parent(); above != nullptr; above = above->parent()) {
-        matrix = above->localMatrix() * matrix;
-        glowing = glowing || static_cast<bool>(above->glow);
+    // A whole stage is a new screen: what the last one prepared may go once it is not drawn.
+    if (shown.parent() == nullptr) {
+        pictures_->unpinAll();
     }
-    prepareObject(shown, matrix, glowing);
-    std::set<std::pair<std::string, int>> done;
+    ScreenPreparation preparation;
+    preparation.addTree(shown);
     for (const std::string& name : classNames) {
-        prepareClass(name, scale, 0, done);
+        preparation.addClass(name, scale);
     }
+    preparation.submitTo(*pictures_);
     waitNextDraw_ = true;
 }
 
@@ -322,68 +336,6 @@ int Renderer::lateDraws() const { return pictures_->lateDraws(); }
 int Renderer::missingDraws() const { return pictures_->missingDraws(); }
 
 std::int64_t Renderer::pictureBytes() const { return pictures_->byteCount(); }
-
-void Renderer::prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing)
-{
-    // Hidden ones too: they are shown later in play.
-    glowing = glowing || static_cast<bool>(object.glow);
-    if (object.kind() == DisplayKind::Picture) {
-        const auto& picture = static_cast<const Picture&>(object);
-        ScreenPlacement placement;
-        if (picture.asset() && ScreenPlacement::From(picture.localBounds(), matrix, placement)) {
-            pictures_->prepare(picture.asset(), placement.deviceWidth, placement.deviceHeight);
-            if (glowing) {
-                pictures_->prepare(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
-            }
-        }
-        return;
-    }
-    if (object.kind() == DisplayKind::Container || object.kind() == DisplayKind::Clip) {
-        for (const DisplayObjectPtr& child : static_cast<const DisplayContainer&>(object).children()) {
-            prepareObject(*child, matrix * child->localMatrix(), glowing);
-        }
-    }
-}
-
-void Renderer::prepareClass(const std::string& className, double scale, int depth,
-                            std::set<std::pair<std::string, int>>& done)
-{
-    constexpr int DeepestNesting = 16;
-    const std::shared_ptr<const ClipClass> type = ArtCatalogue::Find(className);
-    // Each class once per size, in steps of a thousandth.
-    if (!type || depth > DeepestNesting || !done.insert({className, int(std::lround(scale * 1000.0))}).second) {
-        return;
-    }
-    for (const TimelineLayer& layer : type->layers) {
-        const auto prepareAt = [&](double scaleX, double scaleY) {
-            if (layer.content == TimelineLayer::Content::Picture && layer.picture) {
-                pictures_->prepare(layer.picture, layer.picture->width * scaleX, layer.picture->height * scaleY);
-            } else if (layer.content == TimelineLayer::Content::Clip) {
-                prepareClass(layer.clipClass, std::max(scaleX, scaleY), depth + 1, done);
-            }
-        };
-        for (std::size_t i = 0; i < layer.keys.size(); ++i) {
-            const Keyframe& key = layer.keys[i];
-            const double scaleX = std::abs(key.scaleX) * scale;
-            const double scaleY = std::abs(key.scaleY) * scale;
-            prepareAt(scaleX, scaleY);
-            if (!key.tween || i + 1 == layer.keys.size()) {
-                continue;
-            }
-            // A tween passes every size in between: a raster serves down to half its size,
-            // so halving steps from the larger end cover it.
-            const Keyframe& next = layer.keys[i + 1];
-            const double from = std::max(scaleX, scaleY);
-            const double to = std::max(std::abs(next.scaleX), std::abs(next.scaleY)) * scale;
-            const double larger = std::max(from, to);
-            for (double step = 0.5; larger * step > std::min(from, to) && step > 1.0 / 64.0; step *= 0.5) {
-                const double sx = std::max(scaleX, std::abs(next.scaleX) * scale) * step;
-                const double sy = std::max(scaleY, std::abs(next.scaleY) * scale) * step;
-                prepareAt(sx, sy);
-            }
-        }
-    }
-}
 
 void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha, const Rect& clip,
                          std::uint32_t color)
@@ -466,7 +418,11 @@ void Renderer::drawSilhouette(const DisplayObject& object, const Matrix& matrix,
             return;
         }
         if (gathering_) {
-            pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            if (lookingAhead_) {
+                pictures_->requestAhead(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            } else {
+                pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            }
             return;
         }
         SDL_Texture* texture = pictures_->silhouette(picture.asset(), placement.deviceWidth, placement.deviceHeight);

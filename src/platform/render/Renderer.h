@@ -85,10 +85,6 @@ private:
                   const Rect& clip);
     void drawSilhouette(const DisplayObject& object, const Matrix& matrix, double alpha, const Rect& clip,
                         std::uint32_t color);
-    void prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing);
-    // depth guards against nesting the catalogue's check let through.
-    void prepareClass(const std::string& className, double scale, int depth,
-                      std::set<std::pair<std::string, int>>& done);
     SDL_Window* window_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
@@ -105,6 +101,10 @@ private:
     bool waitNextDraw_ = true;
     // Walking the tree only to ask for the rasters it shows, all at once, drawing nothing.
     bool gathering_ = false;
+    // Gathering around the screen, for what comes into view next; every few frames in play.
+    bool lookingAhead_ = false;
+    static constexpr int LookAheadEvery = 4;
+    long long framesDrawn_ = 0;
 };
 
 } // namespace quakemor::platform

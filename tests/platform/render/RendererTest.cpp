@@ -724,29 +724,34 @@ TEST_F(PictureCacheTest, SilhouetteKeepsTheShapeInWhite)
     EXPECT_EQ(pixels[1 * 64 + 1] & 0xFFFFFF, 0u);
 }
 
-TEST_F(PictureCacheTest, APreparedPictureIsDrawnFromRastersOfExactlyThePixelsItCovers)
+TEST_F(PictureCacheTest, APreparedPictureIsDrawnFromARasterOfExactlyThePixelsItCovers)
 {
     PictureCache cache(renderer_);
     const auto circle = fixture("circle.svg");
-    cache.prepare(circle, 840.0, 30.2); // upright, it covers 30 or 31 rows by where it stands
-    EXPECT_EQ(cache.rasterisations(), 2);
-    for (const double height : {30.2, 30.0}) {
-        SDL_Texture* drawn = cache.texture(circle, 840.0, height);
-        ASSERT_NE(drawn, nullptr);
-        int w = 0, h = 0;
-        SDL_QueryTexture(drawn, nullptr, nullptr, &w, &h);
-        EXPECT_EQ(w, 840); // not rounded up to 864
-        EXPECT_EQ(h, height == 30.0 ? 30 : 31);
-    }
-    EXPECT_EQ(cache.rasterisations(), 2);
-    // Smaller, within half (a tween between prepared sizes): the smaller prepared raster serves.
-    EXPECT_EQ(cache.texture(circle, 600.0, 20.0), cache.texture(circle, 840.0, 30.0));
-    cache.prepare(circle, 840.0, 30.0); // prepared already
-    EXPECT_EQ(cache.rasterisations(), 2);
+    cache.prepare(circle, 840.0, 30.2);
+    EXPECT_EQ(cache.rasterisations(), 1);
+    SDL_Texture* drawn = cache.texture(circle, 840.0, 30.2);
+    ASSERT_NE(drawn, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(drawn, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 840); // not rounded up to 864
+    EXPECT_EQ(h, 31);
+    // Standing where it covers a row less, or smaller down to half (a tween between prepared
+    // sizes): the prepared raster serves, shrunk.
+    EXPECT_EQ(cache.texture(circle, 840.0, 30.0), drawn);
+    EXPECT_EQ(cache.texture(circle, 600.0, 20.0), drawn);
+    cache.prepare(circle, 840.0, 30.2); // prepared already
+    EXPECT_EQ(cache.rasterisations(), 1);
     EXPECT_NE(cache.texture(circle, 300.0, 10.0), nullptr); // under half: a raster of its own
     EXPECT_NE(cache.texture(circle, 900.0, 32.0), nullptr); // larger: a raster of its own
     EXPECT_NE(cache.silhouette(circle, 840.0, 30.2), nullptr); // silhouettes are their own
-    EXPECT_EQ(cache.rasterisations(), 5);
+    EXPECT_EQ(cache.rasterisations(), 4);
+
+    // Too large for the budget ahead of time: only a small stand-in is made.
+    PictureCache small(renderer_, 64 * 1024);
+    small.prepare(circle, 400.0, 400.0);
+    EXPECT_EQ(small.rasterisations(), 1);
+    EXPECT_LE(small.byteCount(), 64 * 64 * 4);
 }
 
 TEST_F(RendererTest, PreparingAScreenAndItsClassesLeavesNothingToRasteriseWhenDrawn)
