@@ -16,10 +16,10 @@ struct ScreenPlacement;
 // turned copy, its textured triangles or our own blit, whichever draws it right fastest.
 class FrameCopier {
 public:
-    // surface: the frame's pixels when drawn in memory (nullptr otherwise); readable: its
-    // textures can be locked to read their pixels.
+    // surface: the frame's pixels when drawn in memory (nullptr otherwise).
     FrameCopier(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
 
+    // The renderer's textures can be locked to read their pixels (the software renderer's).
     void setReadableTextures(bool readable) { readable_ = readable; }
     // A new frame: nothing clips yet.
     void beginFrame();

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -50,12 +48,14 @@ public:
     // Writes what draw drew last as a PNG of exactly width() x height() pixels.
     [[nodiscard]] bool savePng(const std::string& path, std::string& error);
 
-    // Rasterises ahead on worker threads; the next draw waits for what it shows.
+    // Rasterises ahead on worker threads; the next draw waits for what was prepared. Preparing
+    // a whole stage starts a new screen: what the last one prepared may then go.
     void prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale) override;
     // Waiting (the default), every draw shows each picture whole, waiting for its raster;
     // not waiting (a window in play), a draw never waits on one: a picture whose raster is
-    // still being made shows another size of it, or nothing, for a frame or two. The draw
-    // after a prepare waits either way.
+    // still being made shows the nearest other size of it for a frame or two (nothing only
+    // for a picture nobody prepared), and what is about to scroll into view is made ahead.
+    // The draw after a prepare waits either way.
     void setWaitForPictures(bool waiting) { waitForPictures_ = waiting; }
     // Blocks until every raster asked for so far is made.
     void finishPreparing();
