@@ -250,7 +250,7 @@ void PictureCache::forgetIfReloaded(const std::shared_ptr<const PictureAsset>& a
 }
 
 void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
-                           double deviceHeight, bool silhouette)
+                           double deviceHeight, bool silhouette, bool beforeFirstFrame)
 {
     if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0) || broken(asset)) {
         return;
@@ -284,7 +284,7 @@ void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, dou
         }
     }
     pin(*entry);
-    if (entry->job) {
+    if (entry->job && beforeFirstFrame) {
         beforeFirstFrame_.push_back(entry->job);
     }
 }

@@ -62,8 +62,9 @@ public:
     // screen lasts, and drawn from exactly that raster from then on. A picture too large for
     // the budget ahead of time (alone or with what was prepared before it) gets a small
     // stand-in instead, so that no draw of it shows nothing.
+    // beforeFirstFrame: the screen's first frame waits for it.
     void prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth, double deviceHeight,
-                 bool silhouette = false);
+                 bool silhouette = false, bool beforeFirstFrame = true);
 
     // The raster a draw of that size will want, made behind everything else asked for: for
     // what is about to come into view.

@@ -42,9 +42,9 @@ void ScreenPreparation::addObject(const DisplayObject& object, const Matrix& mat
     }
 }
 
-void ScreenPreparation::addClass(const std::string& className, double scale) { addClassAt(className, scale, 0); }
+void ScreenPreparation::addClass(const std::string& className, double scale) { addClassAt(className, scale, 0, false); }
 
-void ScreenPreparation::addClassAt(const std::string& className, double scale, int depth)
+void ScreenPreparation::addClassAt(const std::string& className, double scale, int depth, bool smaller)
 {
     constexpr int DeepestNesting = 16;
     const std::shared_ptr<const ClipClass> type = ArtCatalogue::Find(className);
@@ -53,11 +53,12 @@ void ScreenPreparation::addClassAt(const std::string& className, double scale, i
         return;
     }
     for (const TimelineLayer& layer : type->layers) {
-        const auto addAt = [&](double scaleX, double scaleY) {
+        const auto addAt = [&](double scaleX, double scaleY, bool smallerStep) {
             if (layer.content == TimelineLayer::Content::Picture && layer.picture) {
-                wanted_.push_back({layer.picture, layer.picture->width * scaleX, layer.picture->height * scaleY, false});
+                wanted_.push_back(
+                    {layer.picture, layer.picture->width * scaleX, layer.picture->height * scaleY, false, smallerStep});
             } else if (layer.content == TimelineLayer::Content::Clip) {
-                addClassAt(layer.clipClass, std::max(scaleX, scaleY), depth + 1);
+                addClassAt(layer.clipClass, std::max(scaleX, scaleY), depth + 1, smallerStep);
             }
         };
         double largestX = 0.0;
@@ -75,10 +76,10 @@ void ScreenPreparation::addClassAt(const std::string& className, double scale, i
         // At its largest; a raster serves draws down to half its size, so an element whose
         // scale changes (a walk's squash, a growing wave) also gets halving steps down to its
         // smallest, rather than a raster for every key.
-        addAt(largestX * scale, largestY * scale);
+        addAt(largestX * scale, largestY * scale, smaller);
         const double largest = std::max(largestX, largestY);
         for (double step = 0.5; largest * step > smallest * (1.0 - 1.0e-9) && step > 1.0 / 64.0; step *= 0.5) {
-            addAt(largestX * scale * step, largestY * scale * step);
+            addAt(largestX * scale * step, largestY * scale * step, true);
         }
     }
 }
@@ -102,7 +103,7 @@ void ScreenPreparation::submitTo(PictureCache& cache) const
         return aHuge && bytes(a) < bytes(b);
     });
     for (const Wanted* wanted : order) {
-        cache.prepare(wanted->asset, wanted->width, wanted->height, wanted->silhouette);
+        cache.prepare(wanted->asset, wanted->width, wanted->height, wanted->silhouette, !wanted->smaller);
     }
 }
 

@@ -32,11 +32,14 @@ private:
         double width = 0.0; // device pixels
         double height = 0.0;
         bool silhouette = false;
+        // One of the smaller steps of a picture also wanted larger: made ahead, but the first
+        // frame need not wait for it, the larger one stands in.
+        bool smaller = false;
     };
 
     void addObject(const DisplayObject& object, const Matrix& matrix, bool glowing);
     // depth guards against nesting the catalogue's check let through.
-    void addClassAt(const std::string& className, double scale, int depth);
+    void addClassAt(const std::string& className, double scale, int depth, bool smaller);
 
     std::vector<Wanted> wanted_;
     std::set<std::pair<std::string, int>> classesDone_;
