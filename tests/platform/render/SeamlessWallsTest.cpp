@@ -155,9 +155,13 @@ TEST_F(SeamlessWallsTest, NoBackdropShowsBetweenBricksAtAnyScale)
                         ClipPtr brick = ArtCatalogue::Create(name);
                         ASSERT_NE(brick, nullptr) << name;
                         brick->gotoAndStop(wall.frame);
-                        // A brick's centre comes from its fixture's box in metres: off by a last bit.
-                        brick->x = double(float((left + wall.size * c + wall.size / 2.0) / 30.0)) * 30.0;
-                        brick->y = double(float((top + wall.size * r + wall.size / 2.0) / 30.0)) * 30.0;
+                        // Placed as a brick places its sprite: its centre from its fixture's
+                        // box in metres, off by a last bit, snapped to 1/256 px.
+                        const auto asABrick = [](double pixels) {
+                            return std::round(double(float(pixels / 30.0)) * 30.0 * 256.0) / 256.0;
+                        };
+                        brick->x = asABrick(left + wall.size * c + wall.size / 2.0);
+                        brick->y = asABrick(top + wall.size * r + wall.size / 2.0);
                         world->addChild(brick);
                     }
                 }
