@@ -74,6 +74,7 @@ struct SizeResult {
     double stepMs = 0;
     double firstFrameMs = 0;
     int lateDraws = 0;
+    int missingDraws = 0;
     double pictureMb = 0;
 };
 
@@ -157,6 +158,7 @@ SizeResult playAt(int width, int height, const std::vector<int>& levels, int tic
         SaveManager::SetBackend(nullptr);
     }
     result.lateDraws = renderer->lateDraws();
+    result.missingDraws = renderer->missingDraws();
     result.pictureMb = renderer->pictureBytes() / (1024.0 * 1024.0);
     platform::PicturePreparer::Use(nullptr);
     return result;
@@ -207,6 +209,8 @@ int main(int argc, char** argv)
         std::printf("first_frame_ms_%s: %.0f\n", size.c_str(), r.firstFrameMs);
         std::printf("realtime_multiple_%s: %.2f\n", size.c_str(), meanTick > 0 ? (1000.0 / 30.0) / meanTick : 0.0);
         std::printf("late_picture_draws_%s: %d\n", size.c_str(), r.lateDraws);
+        // Late draws with no raster of the picture at any size yet: a hole in the frame.
+        std::printf("missing_picture_draws_%s: %d\n", size.c_str(), r.missingDraws);
         std::printf("picture_cache_mb_%s: %.1f\n", size.c_str(), r.pictureMb);
     }
     // The game's own work is the level frame outside Box2D's step (its contact rules, inside

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -96,6 +97,45 @@ TEST_F(ExecutableTest, HeadlessRunWritesScreenshotStateAndStore)
     EXPECT_EQ(store["MusicOn"], true);
     EXPECT_EQ(store["SoundOn"], true);
     EXPECT_EQ(store["slot"].size(), 3u);
+}
+
+// What a tick draws does not depend on what was drawn before it: the same play with and without
+// earlier screenshots gives the same picture, pixel for pixel, at a screen size where the
+// pictures are drawn at many sizes.
+TEST_F(ExecutableTest, AScreenshotIsTheSameWhicheverTicksWereCapturedBefore)
+{
+    const std::string play = "--headless --autoplay --seed 3 --start-level 2 --frames 200 --window 1920x1080";
+    const fs::path alone = folder / "alone.png";
+    const fs::path after = folder / "after.png";
+    GameRun run = runGame(play + " --data-dir " + (folder / "A").string() + " --screenshot 200:" + alone.string(), folder);
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    std::string earlier;
+    for (const int tick : {50, 100, 150}) {
+        earlier += " --screenshot " + std::to_string(tick) + ":" + (folder / (std::to_string(tick) + ".png")).string();
+    }
+    run = runGame(play + " --data-dir " + (folder / "B").string() + earlier + " --screenshot 200:" + after.string(), folder);
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+
+    const auto pixels = [](const fs::path& path) {
+        std::vector<Uint32> read;
+        SDL_Surface* loaded = IMG_Load(path.string().c_str());
+        if (loaded == nullptr) return read;
+        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        for (int y = 0; y < image->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
+            read.insert(read.end(), row, row + image->w);
+        }
+        SDL_FreeSurface(image);
+        return read;
+    };
+    const std::vector<Uint32> a = pixels(alone);
+    const std::vector<Uint32> b = pixels(after);
+    ASSERT_EQ(a.size(), std::size_t(1920 * 1080));
+    ASSERT_EQ(b.size(), a.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(ExecutableTest, BadOptionsAndScriptsEndWithOneLineAndNonZero)

@@ -19,6 +19,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/physics/FixtureBox.h"
 #include "platform/physics/PhysicsUnits.h"
+#include "platform/render/PicturePreparer.h"
 
 namespace quakemor {
 
@@ -273,6 +274,10 @@ void Hero::changeSkin(int skin)
         for (const ClipPtr& clip : {entitySprite, fistSprite, arm2Sprite, elbowBackSprite, arm1Sprite, elbowSprite}) {
             bodySprite->addChild(clip);
         }
+        // The new skin in every pose, before the frame that shows it: picked in play, it was
+        // not prepared with the level.
+        platform::PicturePreparer::Prepare(*bodySprite, {classes.body, classes.upperArm, classes.forearm},
+                                           Utils::GFX_SCALE);
     }
     Utils::SKIN = skin;
     Utils::Slot.gameVariables[GameSlot::VARIABLE_CURRENT_SKIN] = skin;

@@ -1,5 +1,6 @@
 #include "levels/Level.h"
 
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -7,6 +8,7 @@
 
 #include "Utils.h"
 #include "entities/Hero.h"
+#include "entities/HeroLooks.h"
 #include "entities/enemies/EnemiesManager.h"
 #include "entities/enemies/bullets/EnemyBulletsManager.h"
 #include "entities/particles/ParticlesManager.h"
@@ -115,8 +117,22 @@ void Level::initLevel()
 
 std::vector<std::string> Level::classesShownLater() const
 {
-    std::vector<std::string> classes{"FistSprite", "ElbowSprite", "ElbowBackSprite", "HitSprite", "PunchSprite",
-                                     "ItemSprite"};
+    // Most needed first, as far as the pictures' budget goes: the monster in every pose of its
+    // skin (the back arm always wears the first skin), then everything the layout places
+    // (buildings and their basements are made as the camera comes near, bricks crack into their
+    // damaged look, props run off), then what play spawns.
+    std::vector<std::string> classes{"FistSprite", "ElbowSprite", "ElbowBackSprite"};
+    for (const int skin : {Utils::SKIN, 0}) {
+        const HeroLooks::SkinClasses looks = HeroLooks::Skin(skin);
+        classes.insert(classes.end(), {looks.body, looks.upperArm, looks.forearm});
+    }
+    std::set<std::string_view> placed;
+    for (const LayoutElement& element : levelStage.elements) {
+        if (placed.insert(element.symbol).second && platform::ArtCatalogue::Find(element.symbol)) {
+            classes.push_back(element.symbol);
+        }
+    }
+    classes.insert(classes.end(), {"HitSprite", "PunchSprite", "ItemSprite"});
     const auto endsWith = [](const std::string& name, std::string_view end) {
         return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
     };
@@ -126,7 +142,7 @@ std::vector<std::string> Level::classesShownLater() const
             continue;
         }
         if (boss || endsWith(name, "EnemySprite") || endsWith(name, "BulletSprite") ||
-            name.find("ParticleSprite") != std::string::npos) {
+            name.find("Particle") != std::string::npos) {
             classes.push_back(name);
         }
     }

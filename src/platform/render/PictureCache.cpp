@@ -54,12 +54,44 @@ void PictureCache::clear()
     }
     entries_.clear();
     byAsset_.clear();
+    settled_.clear();
     bytes_ = 0;
 }
 
 int PictureCache::rasterisations() const
 {
     return rasterisedHere_ + (rasteriser_ ? rasteriser_->rasterisations() : 0);
+}
+
+void PictureCache::pin(Entry& entry)
+{
+    if (!entry.pinned) {
+        entry.pinned = true;
+        pinnedBytes_ += entry.bytes;
+    }
+}
+
+void PictureCache::unpinAll()
+{
+    for (Entry& entry : entries_) {
+        entry.pinned = false;
+    }
+    pinnedBytes_ = 0;
+    evictDownToBudget(entries_.end());
+}
+
+void PictureCache::requestAhead(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
+                                double deviceHeight, bool silhouette)
+{
+    if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0) || broken(asset)) {
+        return;
+    }
+    const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
+    const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
+    const Key key = rasterKey(asset.get(), width, height, silhouette);
+    if (findKey(key) == entries_.end()) {
+        begin(asset, key, false, false);
+    }
 }
 
 void PictureCache::beginFrame()
@@ -115,7 +147,11 @@ SDL_Texture* PictureCache::lookup(const std::shared_ptr<const PictureAsset>& ass
         if (!waiting_) {
             rasteriser_->hurry(entry->job);
             ++lateDraws_;
-            return standIn(*entry);
+            SDL_Texture* shown = standIn(*entry);
+            if (shown == nullptr) {
+                ++missingDraws_;
+            }
+            return shown;
         }
         rasteriser_->wait(entry->job);
     }
@@ -139,6 +175,32 @@ void PictureCache::request(const std::shared_ptr<const PictureAsset>& asset, dou
     }
 }
 
+PictureCache::Key PictureCache::rasterKey(const PictureAsset* asset, int width, int height, bool silhouette) const
+{
+    // Chosen by the size alone, never by what other rasters exist, so that what a frame shows
+    // does not depend on what was drawn before it.
+    if (const auto found = settled_.find(asset); found != settled_.end()) {
+        const std::set<std::pair<int, int>>& sizes = found->second.sizes;
+        if (sizes.count({width, height}) != 0) {
+            return {asset, width, height, silhouette};
+        }
+        // A tween between prepared sizes: the smallest prepared raster that covers it within
+        // twice its size serves, shrunk.
+        const std::pair<int, int>* serving = nullptr;
+        for (const std::pair<int, int>& size : sizes) {
+            if (size.first >= width && size.second >= height && size.first <= 2 * width && size.second <= 2 * height &&
+                (serving == nullptr || double(size.first) * size.second < double(serving->first) * serving->second)) {
+                serving = &size;
+            }
+        }
+        if (serving != nullptr) {
+            return {asset, serving->first, serving->second, silhouette};
+        }
+    }
+    return {asset, std::min(QuantiseUp(width), maxTextureSize_), std::min(QuantiseUp(height), maxTextureSize_),
+            silhouette};
+}
+
 PictureCache::EntryList::iterator PictureCache::find(const std::shared_ptr<const PictureAsset>& asset,
                                                      double deviceWidth, double deviceHeight, bool silhouette)
 {
@@ -147,91 +209,113 @@ PictureCache::EntryList::iterator PictureCache::find(const std::shared_ptr<const
     }
     const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
     const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
-    bool anyOther = false;
-    if (const EntryList::iterator serving = findServing(asset, width, height, silhouette, anyOther);
-        serving != entries_.end()) {
-        return serving;
+    forgetIfReloaded(asset);
+    const Key key = rasterKey(asset.get(), width, height, silhouette);
+    if (const EntryList::iterator found = findKey(key); found != entries_.end()) {
+        return found;
     }
     if (broken(asset)) {
         return entries_.end();
     }
-    if (!anyOther) {
-        return begin(asset, {asset.get(), width, height, silhouette}, false);
-    }
-    return begin(asset,
-                 {asset.get(), std::min(QuantiseUp(width), maxTextureSize_), std::min(QuantiseUp(height), maxTextureSize_),
-                  silhouette},
-                 false);
+    return begin(asset, key, false);
 }
 
-PictureCache::EntryList::iterator PictureCache::findServing(const std::shared_ptr<const PictureAsset>& asset,
-                                                            int width, int height, bool silhouette, bool& anyOther)
+PictureCache::EntryList::iterator PictureCache::findKey(const Key& key)
 {
-    const auto found = byAsset_.find(asset.get());
+    const auto found = byAsset_.find(key.asset);
     if (found == byAsset_.end()) {
         return entries_.end();
     }
+    for (const EntryList::iterator entry : found->second) {
+        if (entry->key == key) {
+            return entry;
+        }
+    }
+    return entries_.end();
+}
+
+void PictureCache::forgetIfReloaded(const std::shared_ptr<const PictureAsset>& asset)
+{
     // A job holds its picture, so only a finished entry can have lost it (to a reloaded
     // catalogue whose picture took the same address).
-    std::vector<EntryList::iterator> lost;
-    auto nearest = entries_.end(); // within a pixel: copied as it is
-    int nearestOff = 0;
-    auto covering = entries_.end(); // shrunk when drawn
-    for (const EntryList::iterator entry : found->second) {
-        if (entry->owner.expired()) {
-            lost.push_back(entry);
-            continue;
-        }
-        const Key& key = entry->key;
-        if (key.silhouette != silhouette) {
-            continue;
-        }
-        anyOther = true;
-        const int off = std::abs(key.width - width) + std::abs(key.height - height);
-        if (std::abs(key.width - width) <= 1 && std::abs(key.height - height) <= 1) {
-            if (nearest == entries_.end() || off < nearestOff) {
-                nearest = entry;
-                nearestOff = off;
-            }
-            continue;
-        }
-        const int widest = entry->prepared ? 2 * width : QuantiseUp(width);
-        const int tallest = entry->prepared ? 2 * height : QuantiseUp(height);
-        if (key.width >= width && key.height >= height && key.width <= widest && key.height <= tallest &&
-            (covering == entries_.end() || entry->bytes < covering->bytes)) {
-            covering = entry;
+    if (const auto found = byAsset_.find(asset.get()); found != byAsset_.end()) {
+        const std::vector<EntryList::iterator> entries = found->second;
+        for (const EntryList::iterator entry : entries) {
+            if (entry->owner.expired()) evict(entry);
         }
     }
-    const EntryList::iterator best = nearest != entries_.end() ? nearest : covering;
-    for (const EntryList::iterator entry : lost) {
-        evict(entry);
+    if (const auto found = settled_.find(asset.get()); found != settled_.end() && found->second.owner.expired()) {
+        settled_.erase(found);
     }
-    return best;
 }
 
 void PictureCache::prepare(const std::shared_ptr<const PictureAsset>& asset, double deviceWidth,
-                           double deviceHeight, bool silhouette)
+                           double deviceHeight, bool silhouette, bool beforeFirstFrame)
 {
     if (!asset || !(deviceWidth > 0.0) || !(deviceHeight > 0.0) || broken(asset)) {
         return;
     }
+    forgetIfReloaded(asset);
+    // At a fractional size an upright picture covers the whole pixels below or above it, by
+    // where it stands: the raster above serves both, shrunk a pixel for the one below.
     const int width = std::min(wholePixels(deviceWidth), maxTextureSize_);
     const int height = std::min(wholePixels(deviceHeight), maxTextureSize_);
-    bool anyOther = false;
-    if (const EntryList::iterator serving = findServing(asset, width, height, silhouette, anyOther);
-        serving != entries_.end()) {
-        // Kept serving the smaller sizes a prepared raster serves.
-        serving->prepared = true;
+    Settled& settled = settled_[asset.get()];
+    settled.owner = asset;
+    settled.sizes.insert({width, height});
+    const Key key{asset.get(), width, height, silhouette};
+    // Ahead of time only what fits beside the screen's own drawing, and no picture that is a
+    // good part of the budget alone (a backdrop's tiles: made as they come into view); the rest
+    // at least as a small stand-in, drawn scaled until its own raster is made.
+    const std::int64_t bytes = BytesPerPixel * width * height;
+    if (bytes > budgetBytes_ / 16) {
+        prepareStandIn(asset, width, height, silhouette);
         return;
     }
-    // Ahead of time only what fits: what is on screen must never be pushed out for it.
-    if (bytes_ + BytesPerPixel * width * height > budgetBytes_) {
-        return;
+    EntryList::iterator entry = findKey(key);
+    if (entry == entries_.end()) {
+        if (pinnedBytes_ + bytes > budgetBytes_ * 3 / 4) {
+            prepareStandIn(asset, width, height, silhouette);
+            return;
+        }
+        entry = begin(asset, key, true);
+        if (!rasteriser_ && !upload(entry)) {
+            return;
+        }
     }
-    const EntryList::iterator entry = begin(asset, {asset.get(), width, height, silhouette}, true);
-    if (!rasteriser_ && upload(entry)) {
-        evictDownToBudget(entry);
+    pin(*entry);
+    if (entry->job && beforeFirstFrame) {
+        beforeFirstFrame_.push_back(entry->job);
     }
+}
+
+void PictureCache::prepareStandIn(const std::shared_ptr<const PictureAsset>& asset, int width, int height,
+                                  bool silhouette)
+{
+    const double shrink = std::min(1.0, double(StandInSide) / std::max(width, height));
+    const Key key{asset.get(), std::max(1, int(std::lround(width * shrink))), std::max(1, int(std::lround(height * shrink))),
+                  silhouette};
+    EntryList::iterator entry = findKey(key);
+    if (entry == entries_.end()) {
+        entry = begin(asset, key, true);
+        if (!rasteriser_ && !upload(entry)) {
+            return;
+        }
+    }
+    pin(*entry);
+    if (entry->job) {
+        beforeFirstFrame_.push_back(entry->job);
+    }
+}
+
+void PictureCache::finishFirstFrame()
+{
+    if (rasteriser_) {
+        for (const PictureRasteriser::JobPtr& job : beforeFirstFrame_) {
+            rasteriser_->wait(job);
+        }
+    }
+    beforeFirstFrame_.clear();
 }
 
 SDL_Texture* PictureCache::standIn(const Entry& wanted)
@@ -241,19 +325,21 @@ SDL_Texture* PictureCache::standIn(const Entry& wanted)
         return nullptr;
     }
     const double wantedArea = double(wanted.key.width) * wanted.key.height;
-    Entry* best = nullptr;
+    EntryList::iterator best = entries_.end();
     double bestDistance = 0.0;
     for (const EntryList::iterator entry : found->second) {
-        if (entry->texture == nullptr || entry->key.silhouette != wanted.key.silhouette || entry->owner.expired()) {
+        if (entry->key.silhouette != wanted.key.silhouette || entry->owner.expired() ||
+            (entry->texture == nullptr && !(entry->job && rasteriser_ && rasteriser_->done(entry->job)))) {
             continue;
         }
         const double distance = std::abs(std::log(double(entry->key.width) * entry->key.height / wantedArea));
-        if (best == nullptr || distance < bestDistance) {
-            best = &*entry;
+        if (best == entries_.end() || distance < bestDistance) {
+            best = entry;
             bestDistance = distance;
         }
     }
-    if (best == nullptr) {
+    // A raster made ahead (a prepared stand-in) becomes a texture once something draws it.
+    if (best == entries_.end() || (best->texture == nullptr && !upload(best))) {
         return nullptr;
     }
     best->drawnInFrame = frame_;
@@ -261,14 +347,13 @@ SDL_Texture* PictureCache::standIn(const Entry& wanted)
 }
 
 PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<const PictureAsset>& asset,
-                                                      const Key& key, bool prepared)
+                                                      const Key& key, bool prepared, bool urgent)
 {
     auto job = std::make_shared<PictureRasteriser::Job>();
     job->asset = asset;
     job->width = key.width;
     job->height = key.height;
     job->silhouette = key.silhouette;
-    job->largest = maxTextureSize_;
     Entry made;
     made.key = key;
     made.owner = asset;
@@ -280,7 +365,7 @@ PictureCache::EntryList::iterator PictureCache::begin(const std::shared_ptr<cons
     byAsset_[key.asset].push_back(entry);
     bytes_ += entry->bytes;
     if (rasteriser_) {
-        rasteriser_->submit(job, !prepared);
+        rasteriser_->submit(job, urgent && !prepared);
     } else {
         ++rasterisedHere_;
         PictureRasteriser::Rasterise(*job);
@@ -320,9 +405,10 @@ bool PictureCache::upload(EntryList::iterator entry)
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(made, nullptr, nullptr, &textureWidth, &textureHeight);
-    bytes_ -= entry->bytes;
-    entry->bytes = BytesPerPixel * textureWidth * textureHeight;
-    bytes_ += entry->bytes;
+    const std::int64_t madeBytes = BytesPerPixel * textureWidth * textureHeight;
+    bytes_ += madeBytes - entry->bytes;
+    if (entry->pinned) pinnedBytes_ += madeBytes - entry->bytes;
+    entry->bytes = madeBytes;
     entry->texture = made;
     return true;
 }
@@ -361,6 +447,7 @@ void PictureCache::evict(EntryList::iterator entry)
     if (entry->texture != nullptr) SDL_DestroyTexture(entry->texture);
     if (entry->job && entry->job->surface != nullptr) SDL_FreeSurface(entry->job->surface);
     bytes_ -= entry->bytes;
+    if (entry->pinned) pinnedBytes_ -= entry->bytes;
     if (const auto found = byAsset_.find(entry->key.asset); found != byAsset_.end()) {
         std::erase(found->second, entry);
         if (found->second.empty()) {
@@ -378,7 +465,7 @@ void PictureCache::evictDownToBudget(EntryList::iterator keep)
     auto entry = entries_.end();
     while (bytes_ > budgetBytes_ && entry != entries_.begin()) {
         --entry;
-        if (entry == keep || entry->drawnInFrame >= frame_ - 1 ||
+        if (entry == keep || entry->pinned || entry->drawnInFrame >= frame_ - 1 ||
             (entry->job && rasteriser_ && !rasteriser_->done(entry->job))) {
             continue;
         }

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <locale>
+#include <sstream>
 #include <iterator>
 
 #include "platform/art/ArtCatalogue.h"
@@ -143,30 +146,49 @@ void PictureRasteriser::run()
     }
 }
 
+std::string PictureRasteriser::SizedExactly(const std::string& svgText, double svgWidth, double svgHeight, int width,
+                                            int height)
+{
+    // SDL_image keeps the picture's proportions; stretched to the box by the SVG itself
+    // (preserveAspectRatio none over its own viewBox) it fills the box to the last pixel.
+    const std::size_t start = svgText.find("<svg");
+    const std::size_t end = start == std::string::npos ? start : svgText.find('>', start);
+    if (end == std::string::npos) {
+        return svgText;
+    }
+    std::string tag = svgText.substr(start, end - start);
+    const bool hasViewBox = tag.find(" viewBox") != std::string::npos || tag.find("\nviewBox") != std::string::npos;
+    for (const char* key : {"width", "height", "preserveAspectRatio"}) {
+        for (const char space : {' ', '\n', '\t', '\r'}) {
+            const std::size_t at = tag.find(std::string(1, space) + key + "=");
+            if (at == std::string::npos) continue;
+            const std::size_t open = at + 2 + std::strlen(key);
+            const std::size_t close = open < tag.size() ? tag.find(tag[open], open + 1) : std::string::npos;
+            if (close != std::string::npos) tag.erase(at, close + 1 - at);
+        }
+    }
+    std::ostringstream sized;
+    sized.imbue(std::locale::classic());
+    sized << tag << " width=\"" << width << "\" height=\"" << height << "\" preserveAspectRatio=\"none\"";
+    if (!hasViewBox) {
+        sized << " viewBox=\"0 0 " << svgWidth << ' ' << svgHeight << '"';
+    }
+    return svgText.substr(0, start) + sized.str() + svgText.substr(end);
+}
+
 void PictureRasteriser::Rasterise(Job& job)
 {
     const PictureAsset& asset = *job.asset;
-    // SDL_image scales by the smaller of the two ratios; ask by the axis that needs more so the
-    // raster covers both (the other axis is then shrunk when drawn, never stretched).
-    int askWidth = job.width;
-    int askHeight = job.height;
-    if (asset.width > 0.0 && asset.height > 0.0) {
-        const double byWidth = job.width / asset.width;
-        const double byHeight = job.height / asset.height;
-        if (byWidth >= byHeight && asset.height * byWidth <= job.largest) {
-            askHeight = 0;
-        } else if (byHeight > byWidth && asset.width * byHeight <= job.largest) {
-            askWidth = 0;
-        }
-    }
-    // Checked here as the catalogue checks it: SDL_image leaks what it parsed of an SVG without a size.
     std::string text;
     if (std::ifstream in{asset.fullPath, std::ios::binary}) {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Checked here as the catalogue checks it: SDL_image leaks what it parsed of an SVG without a size.
         double svgWidth = 0.0;
         double svgHeight = 0.0;
         if (!readSvgSize(text, svgWidth, svgHeight)) {
             job.problem = "not an SVG with a width and height";
+        } else {
+            text = SizedExactly(text, svgWidth, svgHeight, job.width, job.height);
         }
     } else {
         job.problem = "cannot be read";
@@ -174,7 +196,7 @@ void PictureRasteriser::Rasterise(Job& job)
     SDL_Surface* surface = nullptr;
     if (job.problem.empty()) {
         if (SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
-            surface = IMG_LoadSizedSVG_RW(source, askWidth, askHeight);
+            surface = IMG_LoadSizedSVG_RW(source, job.width, job.height);
             SDL_RWclose(source);
         }
         if (surface == nullptr) {

@@ -25,8 +25,7 @@ public:
         int width = 0;  ///< device pixels to cover
         int height = 0;
         bool silhouette = false;
-        int largest = 8192; ///< the largest raster side the renderer takes
-        // Filled once done.
+                // Filled once done.
         SDL_Surface* surface = nullptr;
         bool unreadable = false; ///< the SVG itself is missing or broken
         bool opaque = false;     ///< every pixel fully covered: it can be copied without blending
@@ -54,9 +53,12 @@ public:
     // How many rasters were made, on every thread.
     int rasterisations();
 
-    // The work itself, on any thread: the SVG read and rasterised to cover job.width x
-    // job.height (the other side shrunk when drawn, never stretched), whitened for a silhouette.
+    // The work itself, on any thread: the SVG read and rasterised to fill exactly job.width x
+    // job.height pixels, whitened for a silhouette.
     static void Rasterise(Job& job);
+    // The SVG text drawn stretched to width x height pixels.
+    static std::string SizedExactly(const std::string& svgText, double svgWidth, double svgHeight, int width,
+                                    int height);
 
 private:
     void run();

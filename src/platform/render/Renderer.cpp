@@ -8,15 +8,16 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/art/ArtCatalogue.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/render/FrameCopier.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/ScreenPlacement.h"
+#include "platform/render/ScreenPreparation.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/render/TurnedBlit.h"
 
 namespace quakemor::platform {
 
@@ -26,99 +27,18 @@ constexpr double Pi = 3.14159265358979323846;
 
 Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0)); }
 
-bool nearlyZero(double value, double scale) { return std::abs(value) <= 1.0e-9 * scale; }
-
-// Rasters for several screens' worth of pictures: a level's street, its sprites at every
-// size they are drawn at, a panel over them.
+// Rasters for several screens' worth of pictures: a level's street and the next backdrop
+// tile, its sprites at every size they are drawn at, a panel over them.
 std::int64_t pictureBudget(int width, int height)
 {
     constexpr std::int64_t MB = 1024 * 1024;
-    return std::clamp(std::int64_t(width) * height * 4 * 8, 32 * MB, 128 * MB);
+    return std::clamp(std::int64_t(width) * height * 4 * 12, 40 * MB, 160 * MB);
 }
 
 // The machine's other cores, a few at most: the game thread keeps one.
 int rasterWorkers() { return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 3); }
 
 } // namespace
-
-struct Renderer::Placement {
-    SDL_FRect target;
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    bool upright = false; // no turn: target is the area covered
-    // A quarter turn: target, angle and center as SDL's turned copy takes them.
-    bool quarterTurn = false;
-    double angle = 0.0;
-    SDL_FPoint center{0.0f, 0.0f};
-    // Turned otherwise: where the texture's top left, top right, bottom left and bottom right
-    // corners go.
-    SDL_FPoint corners[4] = {};
-    double deviceWidth = 0.0; // the size the texture is drawn at, for rasterising
-    double deviceHeight = 0.0;
-    Rect bounds; // on screen, for culling
-
-    // Upright transforms draw as a plain (maybe flipped) copy, quarter turns as SDL's turned
-    // copy (lossless on the software renderer). Other turns draw as two textured triangles:
-    // SDL's turned copy would rotate the whole texture in software each frame there, the
-    // triangles only fill the pixels covered, and skew comes out exact.
-    static bool From(const Rect& local, const Matrix& m, Placement& out)
-    {
-        const double scale = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d);
-        if (nearlyZero(m.b, scale) && nearlyZero(m.c, scale)) {
-            // Upright, maybe mirrored: the common case, snapped to whole pixels so that
-            // neighbouring pictures meet without seams.
-            const double x0 = m.tx + m.a * local.x;
-            const double x1 = x0 + m.a * local.width;
-            const double y0 = m.ty + m.d * local.y;
-            const double y1 = y0 + m.d * local.height;
-            const double left = std::round(std::min(x0, x1));
-            const double right = std::round(std::max(x0, x1));
-            const double top = std::round(std::min(y0, y1));
-            const double bottom = std::round(std::max(y0, y1));
-            if (right <= left || bottom <= top) {
-                return false;
-            }
-            out.target = {float(left), float(top), float(right - left), float(bottom - top)};
-            out.upright = true;
-            out.quarterTurn = false;
-            out.flip = static_cast<SDL_RendererFlip>((m.a < 0.0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                                     (m.d < 0.0 ? SDL_FLIP_VERTICAL : 0));
-            out.deviceWidth = right - left;
-            out.deviceHeight = bottom - top;
-            out.bounds = {left, top, right - left, bottom - top};
-            return true;
-        }
-        const double scaleX = std::hypot(m.a, m.b);
-        const double scaleY = std::hypot(m.c, m.d);
-        const double width = local.width * scaleX;
-        const double height = local.height * scaleY;
-        if (!(width > 0.0) || !(height > 0.0)) {
-            return false;
-        }
-        const double angle = std::atan2(m.b, m.a) * 180.0 / Pi;
-        const double quarter = std::round(angle / 90.0) * 90.0;
-        const bool mirrored = m.a * m.d - m.b * m.c < 0.0;
-        const bool skewed = !nearlyZero(m.a * m.c + m.b * m.d, scale * scale);
-        out.quarterTurn = std::abs(angle - quarter) < 1.0e-7 && !skewed;
-        if (out.quarterTurn) {
-            // SDL's geometry path mistakes a quarter-turned quad for a flipped copy.
-            const Point origin = m.apply({local.x, local.y});
-            out.target = {float(origin.x), float(origin.y - (mirrored ? height : 0.0)), float(width), float(height)};
-            out.angle = quarter;
-            out.center = {0.0f, mirrored ? float(height) : 0.0f};
-        }
-        out.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-        const Point corners[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
-                                  m.apply({local.x, local.bottom()}), m.apply({local.right(), local.bottom()})};
-        for (int i = 0; i < 4; ++i) {
-            out.corners[i] = {float(corners[i].x), float(corners[i].y)};
-        }
-        out.upright = false;
-        out.deviceWidth = width;
-        out.deviceHeight = height;
-        out.bounds = m.mapRect(local);
-        return true;
-    }
-};
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height,
                                                    std::string& error)
@@ -205,6 +125,8 @@ Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* rende
     }
     pictures_ = std::make_unique<PictureCache>(renderer_, pictureBudget(width_, height_), rasterWorkers());
     text_ = std::make_unique<TextRenderer>(renderer_);
+    copier_ = std::make_unique<FrameCopier>(renderer_, surface_, width_, height_);
+    copier_->setReadableTextures(pictures_->readableTextures());
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
@@ -232,6 +154,10 @@ void Renderer::draw(const Stage& stage)
     const Rect screen{0.0, 0.0, double(width_), double(height_)};
     pictures_->beginFrame();
     const bool waiting = waitForPictures_ || waitNextDraw_;
+    if (waitNextDraw_) {
+        // A screen's first frame: what it prepared is there before play begins.
+        pictures_->finishFirstFrame();
+    }
     waitNextDraw_ = false;
     pictures_->setWaiting(waiting);
     if (waiting) {
@@ -240,11 +166,15 @@ void Renderer::draw(const Stage& stage)
         gathering_ = true;
         drawObject(stage, Matrix{}, 1.0, screen);
         gathering_ = false;
+    } else if (++framesDrawn_ % LookAheadEvery == 0) {
+        // What is about to scroll into view (a backdrop's next tile) is made before it shows.
+        gathering_ = true;
+        lookingAhead_ = true;
+        drawObject(stage, Matrix{}, 1.0, {-0.25 * width_, -0.25 * height_, 1.75 * width_, 1.5 * height_});
+        lookingAhead_ = false;
+        gathering_ = false;
     }
-    appliedClip_[0] = 0;
-    appliedClip_[1] = 0;
-    appliedClip_[2] = width_;
-    appliedClip_[3] = height_;
+    copier_->beginFrame();
     drawObject(stage, Matrix{}, 1.0, screen);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frame_ != nullptr) {
@@ -360,45 +290,40 @@ void Renderer::drawObject(const DisplayObject& object, const Matrix& parentMatri
 
 void Renderer::drawPicture(const Picture& picture, const Matrix& matrix, double alpha, const Rect& clip)
 {
-    Placement placement;
-    if (!picture.asset() || !Placement::From(picture.localBounds(), matrix, placement) ||
+    ScreenPlacement placement;
+    if (!picture.asset() || !ScreenPlacement::From(picture.localBounds(), matrix, placement) ||
         placement.bounds.intersected(clip).empty()) {
         return;
     }
     if (gathering_) {
-        pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, false);
+        if (lookingAhead_) {
+            pictures_->requestAhead(picture.asset(), placement.deviceWidth, placement.deviceHeight, false);
+        } else {
+            pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, false);
+        }
         return;
     }
     SDL_Texture* texture = pictures_->texture(picture.asset(), placement.deviceWidth, placement.deviceHeight);
     if (texture == nullptr) {
         return;
     }
-    if (placement.upright) {
-        // A raster within a pixel of its place is copied as it is, not stretched each frame.
-        int rasterWidth = 0;
-        int rasterHeight = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight);
-        if (std::abs(rasterWidth - placement.target.w) <= 1.0f && std::abs(rasterHeight - placement.target.h) <= 1.0f) {
-            placement.target.w = float(rasterWidth);
-            placement.target.h = float(rasterHeight);
-        }
-    }
-    copy(texture, placement, alpha, clip);
+    // Onto exactly the pixels the placement covers, whatever the raster's size: pictures that
+    // meet in the game's units meet on screen.
+    copier_->copy(texture, placement, alpha, clip);
 }
 
 void Renderer::prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale)
 {
-    Matrix matrix = shown.localMatrix();
-    bool glowing = static_cast<bool>(shown.glow);
-    for (const DisplayContainer* above = shown.parent(); above != nullptr; above = above->parent()) {
-        matrix = above->localMatrix() * matrix;
-        glowing = glowing || static_cast<bool>(above->glow);
+    // A whole stage is a new screen: what the last one prepared may go once it is not drawn.
+    if (shown.parent() == nullptr) {
+        pictures_->unpinAll();
     }
-    prepareObject(shown, matrix, glowing);
-    std::set<std::pair<std::string, int>> done;
+    ScreenPreparation preparation;
+    preparation.addTree(shown);
     for (const std::string& name : classNames) {
-        prepareClass(name, scale, 0, done);
+        preparation.addClass(name, scale);
     }
+    preparation.submitTo(*pictures_);
     waitNextDraw_ = true;
 }
 
@@ -408,69 +333,9 @@ int Renderer::rasterisations() const { return pictures_->rasterisations(); }
 
 int Renderer::lateDraws() const { return pictures_->lateDraws(); }
 
+int Renderer::missingDraws() const { return pictures_->missingDraws(); }
+
 std::int64_t Renderer::pictureBytes() const { return pictures_->byteCount(); }
-
-void Renderer::prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing)
-{
-    // Hidden ones too: they are shown later in play.
-    glowing = glowing || static_cast<bool>(object.glow);
-    if (object.kind() == DisplayKind::Picture) {
-        const auto& picture = static_cast<const Picture&>(object);
-        Placement placement;
-        if (picture.asset() && Placement::From(picture.localBounds(), matrix, placement)) {
-            pictures_->prepare(picture.asset(), placement.deviceWidth, placement.deviceHeight);
-            if (glowing) {
-                pictures_->prepare(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
-            }
-        }
-        return;
-    }
-    if (object.kind() == DisplayKind::Container || object.kind() == DisplayKind::Clip) {
-        for (const DisplayObjectPtr& child : static_cast<const DisplayContainer&>(object).children()) {
-            prepareObject(*child, matrix * child->localMatrix(), glowing);
-        }
-    }
-}
-
-void Renderer::prepareClass(const std::string& className, double scale, int depth,
-                            std::set<std::pair<std::string, int>>& done)
-{
-    constexpr int DeepestNesting = 16;
-    const std::shared_ptr<const ClipClass> type = ArtCatalogue::Find(className);
-    // Each class once per size, in steps of a thousandth.
-    if (!type || depth > DeepestNesting || !done.insert({className, int(std::lround(scale * 1000.0))}).second) {
-        return;
-    }
-    for (const TimelineLayer& layer : type->layers) {
-        const auto prepareAt = [&](double scaleX, double scaleY) {
-            if (layer.content == TimelineLayer::Content::Picture && layer.picture) {
-                pictures_->prepare(layer.picture, layer.picture->width * scaleX, layer.picture->height * scaleY);
-            } else if (layer.content == TimelineLayer::Content::Clip) {
-                prepareClass(layer.clipClass, std::max(scaleX, scaleY), depth + 1, done);
-            }
-        };
-        for (std::size_t i = 0; i < layer.keys.size(); ++i) {
-            const Keyframe& key = layer.keys[i];
-            const double scaleX = std::abs(key.scaleX) * scale;
-            const double scaleY = std::abs(key.scaleY) * scale;
-            prepareAt(scaleX, scaleY);
-            if (!key.tween || i + 1 == layer.keys.size()) {
-                continue;
-            }
-            // A tween passes every size in between: a raster serves down to half its size,
-            // so halving steps from the larger end cover it.
-            const Keyframe& next = layer.keys[i + 1];
-            const double from = std::max(scaleX, scaleY);
-            const double to = std::max(std::abs(next.scaleX), std::abs(next.scaleY)) * scale;
-            const double larger = std::max(from, to);
-            for (double step = 0.5; larger * step > std::min(from, to) && step > 1.0 / 64.0; step *= 0.5) {
-                const double sx = std::max(scaleX, std::abs(next.scaleX) * scale) * step;
-                const double sy = std::max(scaleY, std::abs(next.scaleY) * scale) * step;
-                prepareAt(sx, sy);
-            }
-        }
-    }
-}
 
 void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha, const Rect& clip,
                          std::uint32_t color)
@@ -483,11 +348,11 @@ void Renderer::drawShape(const Shape& shape, const Matrix& matrix, double alpha,
     if (a == 0) {
         return;
     }
-    Placement placement;
-    if (!Placement::From(local, matrix, placement) || placement.bounds.intersected(clip).empty()) {
+    ScreenPlacement placement;
+    if (!ScreenPlacement::From(local, matrix, placement) || placement.bounds.intersected(clip).empty()) {
         return;
     }
-    if (!applyClip(clip)) {
+    if (!copier_->applyClip(clip)) {
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -511,11 +376,11 @@ void Renderer::drawText(const TextField& field, const Matrix& matrix, double alp
     if (gathering_ || !text_->prepare(field, matrix.scaleY(), image)) {
         return;
     }
-    Placement placement;
-    if (!Placement::From(image.local, matrix, placement) || placement.bounds.intersected(clip).empty()) {
+    ScreenPlacement placement;
+    if (!ScreenPlacement::From(image.local, matrix, placement) || placement.bounds.intersected(clip).empty()) {
         return;
     }
-    copy(image.texture, placement, alpha, clip);
+    copier_->copy(image.texture, placement, alpha, clip);
 }
 
 void Renderer::drawGlow(const DisplayObject& object, const Matrix& parentMatrix, const Matrix& matrix,
@@ -547,19 +412,23 @@ void Renderer::drawSilhouette(const DisplayObject& object, const Matrix& matrix,
     switch (object.kind()) {
     case DisplayKind::Picture: {
         const auto& picture = static_cast<const Picture&>(object);
-        Placement placement;
-        if (!picture.asset() || !Placement::From(picture.localBounds(), matrix, placement) ||
+        ScreenPlacement placement;
+        if (!picture.asset() || !ScreenPlacement::From(picture.localBounds(), matrix, placement) ||
             placement.bounds.intersected(clip).empty()) {
             return;
         }
         if (gathering_) {
-            pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            if (lookingAhead_) {
+                pictures_->requestAhead(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            } else {
+                pictures_->request(picture.asset(), placement.deviceWidth, placement.deviceHeight, true);
+            }
             return;
         }
         SDL_Texture* texture = pictures_->silhouette(picture.asset(), placement.deviceWidth, placement.deviceHeight);
         if (texture != nullptr) {
             SDL_SetTextureColorMod(texture, Uint8(color >> 16), Uint8(color >> 8), Uint8(color));
-            copy(texture, placement, alpha, clip);
+            copier_->copy(texture, placement, alpha, clip);
         }
         break;
     }
@@ -576,145 +445,6 @@ void Renderer::drawSilhouette(const DisplayObject& object, const Matrix& matrix,
         }
         break;
     }
-}
-
-void Renderer::copy(SDL_Texture* texture, const Placement& placement, double alpha, const Rect& clip)
-{
-    const Uint8 a = toByte(alpha);
-    if (a == 0) {
-        return;
-    }
-    if (!applyClip(clip)) {
-        return;
-    }
-    SDL_SetTextureAlphaMod(texture, a);
-    if (placement.upright && surface_ != nullptr && pictures_->readableTextures() &&
-        (shrunkALittle(texture, placement) || blendedAtItsSize(texture, placement, a)) &&
-        ownBlit(texture, placement, a)) {
-        return;
-    }
-    if (placement.upright || placement.quarterTurn) {
-        // A raster copied without blending is blended when drawn see-through.
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(texture, &mode);
-        if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &placement.target, placement.angle, &placement.center,
-                          placement.flip);
-        if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        return;
-    }
-    if (surface_ != nullptr && pictures_->readableTextures() && ownBlit(texture, placement, a)) {
-        return;
-    }
-    // Geometry takes its tint from the vertices, not from the texture's mods: move them there.
-    SDL_Color tint{255, 255, 255, a};
-    SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_FPoint uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        vertices[i] = {placement.corners[i], tint, uv[i]};
-    }
-    const int indices[6] = {0, 1, 2, 2, 1, 3};
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &mode);
-    if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
-    if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-}
-
-bool Renderer::shrunkALittle(SDL_Texture* texture, const Placement& placement)
-{
-    // Nearest samples look as SDL's smoothed ones only this close to the raster's own size.
-    int rasterWidth = 0;
-    int rasterHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight);
-    const auto close = [](float drawn, int raster) { return drawn < raster && drawn >= 0.9f * raster; };
-    return (close(placement.target.w, rasterWidth) || placement.target.w == float(rasterWidth)) &&
-           (close(placement.target.h, rasterHeight) || placement.target.h == float(rasterHeight)) &&
-           (placement.target.w != float(rasterWidth) || placement.target.h != float(rasterHeight));
-}
-
-bool Renderer::blendedAtItsSize(SDL_Texture* texture, const Placement& placement, Uint8 alpha)
-{
-    int rasterWidth = 0;
-    int rasterHeight = 0;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &rasterWidth, &rasterHeight) != 0 ||
-        placement.target.w != float(rasterWidth) || placement.target.h != float(rasterHeight) ||
-        SDL_GetTextureBlendMode(texture, &mode) != 0) {
-        return false;
-    }
-    // A raster copied without blending stays with SDL, which copies it row by row.
-    return mode == SDL_BLENDMODE_BLEND || alpha < 255;
-}
-
-bool Renderer::ownBlit(SDL_Texture* texture, const Placement& placement, Uint8 alpha)
-{
-    Uint32 format = 0;
-    int access = 0;
-    TurnedBlit blit;
-    if (SDL_QueryTexture(texture, &format, &access, &blit.width, &blit.height) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
-        surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        return false;
-    }
-    void* pixels = nullptr;
-    // What SDL queued must land first: the pixels are written under it.
-    SDL_RenderFlush(renderer_);
-    if (SDL_LockTexture(texture, nullptr, &pixels, &blit.pitch) != 0) {
-        return false;
-    }
-    blit.pixels = static_cast<const std::uint32_t*>(pixels);
-    if (placement.upright) {
-        const SDL_FRect& to = placement.target;
-        const bool acrossX = (placement.flip & SDL_FLIP_HORIZONTAL) != 0;
-        const bool acrossY = (placement.flip & SDL_FLIP_VERTICAL) != 0;
-        const float left = acrossX ? to.x + to.w : to.x;
-        const float right = acrossX ? to.x : to.x + to.w;
-        const float top = acrossY ? to.y + to.h : to.y;
-        const float bottom = acrossY ? to.y : to.y + to.h;
-        const float corners[3][2] = {{left, top}, {right, top}, {left, bottom}};
-        std::copy(&corners[0][0], &corners[0][0] + 6, &blit.corners[0][0]);
-    } else {
-        for (int i = 0; i < 3; ++i) {
-            blit.corners[i][0] = placement.corners[i].x;
-            blit.corners[i][1] = placement.corners[i].y;
-        }
-    }
-    std::copy(std::begin(appliedClip_), std::end(appliedClip_), blit.clip);
-    blit.alpha = alpha;
-    SDL_GetTextureColorMod(texture, &blit.red, &blit.green, &blit.blue);
-    blit.drawOnto(*surface_);
-    SDL_UnlockTexture(texture);
-    return true;
-}
-
-bool Renderer::applyClip(const Rect& clip)
-{
-    const int left = static_cast<int>(std::lround(clip.x));
-    const int top = static_cast<int>(std::lround(clip.y));
-    const int width = static_cast<int>(std::lround(clip.right())) - left;
-    const int height = static_cast<int>(std::lround(clip.bottom())) - top;
-    // SDL takes an empty clip rectangle for no clipping at all: draw nothing instead.
-    if (width <= 0 || height <= 0) {
-        return false;
-    }
-    if (left == appliedClip_[0] && top == appliedClip_[1] && width == appliedClip_[2] && height == appliedClip_[3]) {
-        return true;
-    }
-    appliedClip_[0] = left;
-    appliedClip_[1] = top;
-    appliedClip_[2] = width;
-    appliedClip_[3] = height;
-    if (left == 0 && top == 0 && width == width_ && height == height_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return true;
-    }
-    const SDL_Rect rect{left, top, width, height};
-    SDL_RenderSetClipRect(renderer_, &rect);
-    return true;
 }
 
 } // namespace quakemor::platform

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -18,6 +16,7 @@ struct SDL_Texture;
 namespace quakemor::platform {
 
 class DisplayObject;
+class FrameCopier;
 class Picture;
 class PictureCache;
 class Shape;
@@ -49,12 +48,14 @@ public:
     // Writes what draw drew last as a PNG of exactly width() x height() pixels.
     [[nodiscard]] bool savePng(const std::string& path, std::string& error);
 
-    // Rasterises ahead on worker threads; the next draw waits for what it shows.
+    // Rasterises ahead on worker threads; the next draw waits for what was prepared. Preparing
+    // a whole stage starts a new screen: what the last one prepared may then go.
     void prepare(const DisplayObject& shown, const std::vector<std::string>& classNames, double scale) override;
     // Waiting (the default), every draw shows each picture whole, waiting for its raster;
     // not waiting (a window in play), a draw never waits on one: a picture whose raster is
-    // still being made shows another size of it, or nothing, for a frame or two. The draw
-    // after a prepare waits either way.
+    // still being made shows the nearest other size of it for a frame or two (nothing only
+    // for a picture nobody prepared), and what is about to scroll into view is made ahead.
+    // The draw after a prepare waits either way.
     void setWaitForPictures(bool waiting) { waitForPictures_ = waiting; }
     // Blocks until every raster asked for so far is made.
     void finishPreparing();
@@ -62,15 +63,14 @@ public:
     int rasterisations() const;
     // Draws of a picture whose raster was not ready yet.
     int lateDraws() const;
+    // Late draws with no raster of the picture at any size: drawn as nothing.
+    int missingDraws() const;
     std::int64_t pictureBytes() const;
 
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
-    // Where a texture goes on screen for a rectangle of an object's space.
-    struct Placement;
-
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
              bool ownsVideo);
     // The software renderer onto a surface in memory, shown in window when there is one.
@@ -85,22 +85,6 @@ private:
                   const Rect& clip);
     void drawSilhouette(const DisplayObject& object, const Matrix& matrix, double alpha, const Rect& clip,
                         std::uint32_t color);
-    void prepareObject(const DisplayObject& object, const Matrix& matrix, bool glowing);
-    // depth guards against nesting the catalogue's check let through.
-    void prepareClass(const std::string& className, double scale, int depth,
-                      std::set<std::pair<std::string, int>>& done);
-    void copy(SDL_Texture* texture, const Placement& placement, double alpha, const Rect& clip);
-    // A turned, slightly shrunk or blended picture drawn by our own blit onto the offscreen surface; false
-    // when the texture's pixels cannot be read, for SDL to draw it.
-    bool ownBlit(SDL_Texture* texture, const Placement& placement, std::uint8_t alpha);
-    // Drawn blended at exactly its raster's size: SDL's blend, above all with an alpha mod, is several
-    // times slower than our blit there.
-    static bool blendedAtItsSize(SDL_Texture* texture, const Placement& placement, std::uint8_t alpha);
-    // Drawn a little smaller than its raster, on one axis or both.
-    static bool shrunkALittle(SDL_Texture* texture, const Placement& placement);
-    // Sets the clip rectangle in whole pixels; false when nothing of it is left.
-    bool applyClip(const Rect& clip);
-
     SDL_Window* window_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
@@ -109,14 +93,18 @@ private:
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<FrameCopier> copier_;
     int width_;
     int height_;
     bool ownsVideo_;
-    int appliedClip_[4] = {0, 0, 0, 0}; // x, y, width, height on the renderer now
     bool waitForPictures_ = true;
     bool waitNextDraw_ = true;
     // Walking the tree only to ask for the rasters it shows, all at once, drawing nothing.
     bool gathering_ = false;
+    // Gathering around the screen, for what comes into view next; every few frames in play.
+    bool lookingAhead_ = false;
+    static constexpr int LookAheadEvery = 4;
+    long long framesDrawn_ = 0;
 };
 
 } // namespace quakemor::platform

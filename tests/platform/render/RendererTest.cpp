@@ -636,32 +636,39 @@ TEST(PictureCacheQuantiseTest, RoundsUpToSixteenStepsPerOctave)
 
 class PictureCacheTest : public SoftwareTarget {};
 
-TEST_F(PictureCacheTest, NearbySizesShareOneRasterThatIsNeverSmallerThanDrawn)
+TEST_F(PictureCacheTest, TheRasterOfAnUnpreparedSizeIsRoundedUpByTheSizeAloneWhateverWasDrawnBefore)
 {
-    PictureCache cache(renderer_);
     const auto circle = fixture("circle.svg");
+    const auto rasterWidth = [](SDL_Texture* texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        return w;
+    };
+    PictureCache cache(renderer_);
     SDL_Texture* first = cache.texture(circle, 103.9, 103.9);
     ASSERT_NE(first, nullptr);
-    int w = 0, h = 0;
-    SDL_QueryTexture(first, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 104); // the first raster at the drawn size, copied as it is
-    EXPECT_EQ(cache.texture(circle, 101.0, 101.0), first);
+    EXPECT_EQ(rasterWidth(first), 104);
+    EXPECT_EQ(cache.texture(circle, 101.0, 101.0), first); // 101 rounds up to 104 too
     EXPECT_EQ(cache.texture(circle, 100.4, 100.4), first);
-    EXPECT_EQ(cache.texture(circle, 104.6, 104.6), first); // a pixel off: copied as it is
     EXPECT_EQ(cache.rasterisations(), 1);
-    // Larger, the size is changing: the next raster has room to grow.
-    SDL_Texture* grown = cache.texture(circle, 110.0, 110.0);
+    SDL_Texture* grown = cache.texture(circle, 104.6, 104.6); // 105 rounds up to 108
     ASSERT_NE(grown, first);
-    SDL_QueryTexture(grown, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, PictureCache::QuantiseUp(110.0));
-    EXPECT_EQ(cache.texture(circle, 111.5, 111.5), grown);
+    EXPECT_EQ(rasterWidth(grown), 108);
+    EXPECT_EQ(rasterWidth(cache.texture(circle, 110.0, 110.0)), 112);
 
-    // Stretched wide: the raster covers the wider axis rather than being stretched up.
+    // Another cache that drew other sizes first picks the same raster for a size.
+    PictureCache other(renderer_);
+    ASSERT_NE(other.texture(circle, 110.0, 110.0), nullptr);
+    ASSERT_NE(other.texture(circle, 108.0, 108.0), nullptr);
+    EXPECT_EQ(rasterWidth(other.texture(circle, 101.0, 101.0)), 104);
+
+    // Stretched wide: the raster fills exactly the box asked for.
     SDL_Texture* wide = cache.texture(circle, 80.0, 20.0);
     ASSERT_NE(wide, nullptr);
+    int w = 0, h = 0;
     SDL_QueryTexture(wide, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, 80);
-    EXPECT_GE(h, 20);
+    EXPECT_EQ(w, 80);
+    EXPECT_EQ(h, 20);
 }
 
 TEST_F(PictureCacheTest, DropsTheLeastRecentlyDrawnPastTheBudget)
@@ -717,25 +724,34 @@ TEST_F(PictureCacheTest, SilhouetteKeepsTheShapeInWhite)
     EXPECT_EQ(pixels[1 * 64 + 1] & 0xFFFFFF, 0u);
 }
 
-TEST_F(PictureCacheTest, APreparedRasterServesLaterDrawsWithoutRasterising)
+TEST_F(PictureCacheTest, APreparedPictureIsDrawnFromARasterOfExactlyThePixelsItCovers)
 {
     PictureCache cache(renderer_);
     const auto circle = fixture("circle.svg");
     cache.prepare(circle, 840.0, 30.2);
     EXPECT_EQ(cache.rasterisations(), 1);
-    SDL_Texture* drawn = cache.texture(circle, 840.0, 30.2); // would round up to 864 x 31
+    SDL_Texture* drawn = cache.texture(circle, 840.0, 30.2);
     ASSERT_NE(drawn, nullptr);
     int w = 0, h = 0;
     SDL_QueryTexture(drawn, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, 840);
-    EXPECT_LT(w, 864); // at the drawn size, not rounded up
-    EXPECT_EQ(cache.texture(circle, 600.0, 20.0), drawn); // smaller, within half: still served
+    EXPECT_EQ(w, 840); // not rounded up to 864
+    EXPECT_EQ(h, 31);
+    // Standing where it covers a row less, or smaller down to half (a tween between prepared
+    // sizes): the prepared raster serves, shrunk.
+    EXPECT_EQ(cache.texture(circle, 840.0, 30.0), drawn);
+    EXPECT_EQ(cache.texture(circle, 600.0, 20.0), drawn);
+    cache.prepare(circle, 840.0, 30.2); // prepared already
     EXPECT_EQ(cache.rasterisations(), 1);
-    cache.prepare(circle, 700.0, 25.0); // already covered
-    EXPECT_EQ(cache.rasterisations(), 1);
-    EXPECT_NE(cache.texture(circle, 900.0, 32.0), nullptr); // larger: a new raster
+    EXPECT_NE(cache.texture(circle, 300.0, 10.0), nullptr); // under half: a raster of its own
+    EXPECT_NE(cache.texture(circle, 900.0, 32.0), nullptr); // larger: a raster of its own
     EXPECT_NE(cache.silhouette(circle, 840.0, 30.2), nullptr); // silhouettes are their own
-    EXPECT_EQ(cache.rasterisations(), 3);
+    EXPECT_EQ(cache.rasterisations(), 4);
+
+    // Too large for the budget ahead of time: only a small stand-in is made.
+    PictureCache small(renderer_, 64 * 1024);
+    small.prepare(circle, 400.0, 400.0);
+    EXPECT_EQ(small.rasterisations(), 1);
+    EXPECT_LE(small.byteCount(), 64 * 64 * 4);
 }
 
 TEST_F(RendererTest, PreparingAScreenAndItsClassesLeavesNothingToRasteriseWhenDrawn)

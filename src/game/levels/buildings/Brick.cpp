@@ -294,8 +294,12 @@ void Brick::updateScreenPosition(const Camera& camera, double shift)
     placed_ = now;
     const platform::Point at =
         drawAtLocalPoint_ ? platform::toPixels(body->GetWorldPoint(localDrawPoint_)) : centre();
-    sprite->x = at.x - camera.x() + shift;
-    sprite->y = at.y - camera.y();
+    // The physics' single precision puts neighbouring bricks' shared edge a last bit apart, which
+    // at some scales rounds them to different pixels: a line of backdrop between them. Snapped
+    // to 1/256 px, bricks on the lattice meet exactly.
+    const auto snapped = [](double pixels) { return std::round(pixels * 256.0) / 256.0; };
+    sprite->x = snapped(at.x) - camera.x() + shift;
+    sprite->y = snapped(at.y) - camera.y();
     sprite->rotation = body->GetAngle() * 180.0 / std::numbers::pi;
 }
 
