@@ -52,8 +52,8 @@ TEST_F(HeroSeamsTest, NoBackdropShowsThroughTheMonsterAtAnyScale)
         // A logical screen of 400 x 240 at this scale.
         const int width = int(std::lround(400 * scale));
         const int height = int(std::lround(240 * scale));
-        Utils::__width = width;
-        Utils::__height = height;
+        Utils::DEVICE_WIDTH = width;
+        Utils::DEVICE_HEIGHT = height;
         Utils::Init();
         Utils::GFX_SCALE = scale;
         Utils::WIDTH = 400;
