@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "TestFiles.h"
+#include "game/game_utils/StoreStart.h"
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
 #include "platform/core/Trace.h"
@@ -206,17 +207,7 @@ protected:
     // One start of the app, in the order the game's construction runs it.
     void startGame() { startGame(store); }
 
-    void startGame(platform::StoreBackend& backend)
-    {
-        SaveManager::Reset();
-        Utils::Reset();
-        Utils::DEVICE_WIDTH = 800;
-        Utils::DEVICE_HEIGHT = 480;
-        SaveManager::SetBackend(&backend);
-        SaveManager::Init();
-        Utils::Init();
-        SaveManager::LoadSlot();
-    }
+    void startGame(platform::StoreBackend& backend) { StartOverStore(backend); }
 
     json stored() const { return json::parse(store.text().value_or("null")); }
 

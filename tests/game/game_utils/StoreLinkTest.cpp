@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "TestFiles.h"
+#include "game/game_utils/StoreStart.h"
 #include "Utils.h"
 #include "game_utils/GameSlot.h"
 #include "game_utils/SaveManager.h"
@@ -115,14 +116,7 @@ protected:
     void playAndSave(const fs::path& dataDir)
     {
         platform::FileStoreBackend backend(dataDir);
-        SaveManager::Reset();
-        Utils::Reset();
-        Utils::DEVICE_WIDTH = 800;
-        Utils::DEVICE_HEIGHT = 480;
-        SaveManager::SetBackend(&backend);
-        SaveManager::Init();
-        Utils::Init();
-        SaveManager::LoadSlot();
+        StartOverStore(backend);
         startedAtLevel = Utils::Slot.gameVariables[GameSlot::VARIABLE_LAST_LEVEL];
         Utils::Slot.levelUnlocked[9] = true;
         SaveManager::SaveSlot();
