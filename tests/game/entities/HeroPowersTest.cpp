@@ -76,13 +76,7 @@ TEST_F(HeroHitTest, TheBombPowersHitThrowsThreeBigExplosionsWithin32PxOfTheBrick
         drawAlways(row.draw);
         hero->hitBrick(NORMAL, 40, 300, 150);
         platform::Random::Set(nullptr);
-        const std::vector<BigExplosion> bursts = bigExplosionsFrom(*level->particlesManager, first);
-        ASSERT_EQ(bursts.size(), 3u);
-        for (std::size_t k = 0; k < 3; ++k) {
-            EXPECT_DOUBLE_EQ(bursts[k].x, 300 + row.at) << k;
-            EXPECT_DOUBLE_EQ(bursts[k].y, 150 + row.at) << k;
-            EXPECT_DOUBLE_EQ(bursts[k].delay, row.delays[k]) << k;
-        }
+        expectBurst(*level->particlesManager, first, 300 + row.at, 150 + row.at, row.delays);
     }
 }
 

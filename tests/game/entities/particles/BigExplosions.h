@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <vector>
 
@@ -26,6 +28,25 @@ inline std::vector<BigExplosion> bigExplosionsFrom(const ParticlesManager& pool,
         }
     }
     return found;
+}
+
+/// The three staggered explosions of one burst from slot `first` on: each at (x, y), within
+/// `tolerance` px (0: exactly), after its delay.
+inline void expectBurst(const ParticlesManager& pool, int first, double x, double y, const double (&delays)[3],
+                        double tolerance = 0.0)
+{
+    const std::vector<BigExplosion> bursts = bigExplosionsFrom(pool, first);
+    ASSERT_EQ(bursts.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (tolerance == 0.0) {
+            EXPECT_DOUBLE_EQ(bursts[k].x, x) << k;
+            EXPECT_DOUBLE_EQ(bursts[k].y, y) << k;
+        } else {
+            EXPECT_NEAR(bursts[k].x, x, tolerance) << k;
+            EXPECT_NEAR(bursts[k].y, y, tolerance) << k;
+        }
+        EXPECT_DOUBLE_EQ(bursts[k].delay, delays[k]) << k;
+    }
 }
 
 /// Every draw of the game's random source gives `value` (for the next thousand draws).

@@ -154,13 +154,7 @@ TEST_F(BuildingTest, ACollapseThrowsThreeBigExplosionsWithin64PxOfTheBricksMean)
         }
         const double meanX = sumX / 30.0;
         const double meanY = sumY / 30.0;
-        const std::vector<BigExplosion> bursts = bigExplosionsFrom(*level->particlesManager, first);
-        ASSERT_EQ(bursts.size(), 3u);
-        for (std::size_t k = 0; k < 3; ++k) {
-            EXPECT_NEAR(bursts[k].x, meanX + row.at, 1e-3) << k;
-            EXPECT_NEAR(bursts[k].y, meanY + row.at, 1e-3) << k;
-            EXPECT_DOUBLE_EQ(bursts[k].delay, row.waits[k]) << k;
-        }
+        expectBurst(*level->particlesManager, first, meanX + row.at, meanY + row.at, row.waits, 1e-3);
     }
 }
 

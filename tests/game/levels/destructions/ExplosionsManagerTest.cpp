@@ -149,13 +149,7 @@ TEST_F(ExplosionsManagerTest, ABigTntBlastThrowsThreeBigExplosionsOnlyRightOfAnd
         drawAlways(row.draw);
         explosions().createBigTntExplosion(200, 100);
         platform::Random::Set(nullptr);
-        const std::vector<BigExplosion> bursts = bigExplosionsFrom(*level->particlesManager, first);
-        ASSERT_EQ(bursts.size(), 3u);
-        for (std::size_t k = 0; k < 3; ++k) {
-            EXPECT_DOUBLE_EQ(bursts[k].x, 200 + row.at) << k;
-            EXPECT_DOUBLE_EQ(bursts[k].y, 100 + row.at) << k;
-            EXPECT_DOUBLE_EQ(bursts[k].delay, row.delays[k]) << k;
-        }
+        expectBurst(*level->particlesManager, first, 200 + row.at, 100 + row.at, row.delays);
     }
 }
 
