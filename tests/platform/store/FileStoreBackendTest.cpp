@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -98,6 +99,16 @@ protected:
             count += name.rfind(prefix, 0) == 0 ? 1 : 0;
         }
         return count;
+    }
+
+    // A data folder and a folder elsewhere for one case of a link table.
+    std::pair<fs::path, fs::path> linkFolders(const std::string& name) const
+    {
+        const fs::path dataDir = folder / (name + " data");
+        const fs::path elsewhere = folder / (name + " elsewhere");
+        fs::create_directories(dataDir);
+        fs::create_directories(elsewhere);
+        return {dataDir, elsewhere};
     }
 
     fs::path folder;
@@ -314,10 +325,7 @@ TEST_F(FileStoreBackendTest, ASymbolicLinkToAStoreFileIsFollowedNeverReplaced)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const fs::path dataDir = folder / (std::string(row.name) + " data");
-        const fs::path elsewhere = folder / (std::string(row.name) + " elsewhere");
-        fs::create_directories(dataDir);
-        fs::create_directories(elsewhere);
+        const auto [dataDir, elsewhere] = linkFolders(row.name);
         writeFile(elsewhere / "save.json", "first");
         FileStoreBackend backend(dataDir);
         const fs::path target = row.make(backend.storePath(), elsewhere);
@@ -372,10 +380,7 @@ TEST_F(FileStoreBackendTest, ASymbolicLinkToAnythingElseIsLeftAsItIsWithSavingOf
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const fs::path dataDir = folder / (std::string(row.name) + " data");
-        const fs::path elsewhere = folder / (std::string(row.name) + " elsewhere");
-        fs::create_directories(dataDir);
-        fs::create_directories(elsewhere);
+        const auto [dataDir, elsewhere] = linkFolders(row.name);
         const fs::path target = row.make(elsewhere);
         fs::create_symlink(target, dataDir / "quakemor_02.json");
         const std::vector<std::string> elsewhereBefore = namesIn(elsewhere);
